@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+class Beeper
+{
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#include "Controls.h"
+
+#include "Looks.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace platform {
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Place place)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(label, place.left, place.top, place.width, place.height);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Place place)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    placeTwips(button, place.left, place.top, place.width, place.height);
+    return button;
+}
+
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Place place, bool border)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setFlat(!border);
+    if (!border)
+        frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; margin: 0; padding: 0; }").arg(name));
+    placeTwips(frame, place.left, place.top, place.width, place.height);
+    return frame;
+}
+
+void setStyle(QWidget *widget, const TextStyle &style)
+{
+    widget->setFont(pointFont(style.family, style.points, style.bold));
+}
+
+Shape::Shape(QWidget *parent, const QString &name, Place place, QColor fill, QColor border, int borderPixels)
+    : QWidget(parent), m_fill(fill), m_border(border), m_borderPixels(borderPixels)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeTwips(this, place.left, place.top, place.width, place.height);
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = m_borderPixels / 2.0;
+    const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    const qreal radius = qMin(box.width(), box.height()) / 4.0;
+    painter.setBrush(m_fill);
+    if (m_borderPixels > 0)
+        painter.setPen(QPen(m_border, m_borderPixels));
+    else
+        painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(box, radius, radius);
+}
+
+} // namespace platform

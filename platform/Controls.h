@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QGroupBox;
+
+namespace platform {
+
+struct Place // twips: left, top, width, height
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct TextStyle
+{
+    QString family;
+    double points = 0;
+    bool bold = false;
+};
+
+// Small builders for the controls that every window places by name and position.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Place place);
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Place place);
+// A frame (box) with an optional caption; children are placed relative to it.
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Place place,
+                     bool border = true);
+void setStyle(QWidget *widget, const TextStyle &style);
+
+// A filled rounded rectangle, drawn under other controls.
+class Shape : public QWidget
+{
+public:
+    Shape(QWidget *parent, const QString &name, Place place, QColor fill, QColor border, int borderPixels);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fill;
+    QColor m_border;
+    int m_borderPixels;
+};
+
+} // namespace platform

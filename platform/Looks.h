@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include <cstdint>
+
+class QWidget;
+
+namespace platform {
+
+// A colour in the toolkit notation &H00BBGGRR& (blue, green, red from the high byte down).
+// With the top bit set (&H800000nn&) it names a system colour instead.
+QColor bgr(std::uint32_t value);
+
+// Twips (1/1440 inch) to pixels by the screen's logical DPI, and to device units by a resolution.
+int twipsToPixels(int twips);
+int twipsToDevice(int twips, int dotsPerInch);
+QRect twipsRect(int left, int top, int width, int height);
+
+// Puts a child at a position and size given in twips within its parent.
+void placeTwips(QWidget *widget, int left, int top, int width, int height);
+// Sizes a window's client area in twips.
+void sizeTwips(QWidget *window, int width, int height);
+
+void setBackground(QWidget *widget, const QColor &colour);
+void setForeground(QWidget *widget, const QColor &colour);
+// Face of a push button; buttons in the programs show their face colour.
+void setButtonFace(QWidget *button, const QColor &colour);
+
+// Font by family and size in points, never pixels.
+QFont pointFont(const QString &family, double points, bool bold = false);
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Information };
+enum class MessageAnswer { Ok, Yes, No };
+
+// Modal message boxes. A "\r" in the text is a line break, as the programs write them.
+class MessageBoxes
+{
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MessageAnswer show(QWidget *parent, const QString &text, const QString &title,
+                               MessageButtons buttons, MessageIcon icon = MessageIcon::None) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+namespace platform {
+
+// Any failure of the printer while a page is built.
+class PrinterError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One page at a time, in the programs' own terms: positions in twips from the top-left corner
+// of the printable area, the string's top-left corner at the position, font settings kept
+// until changed. Every call may throw PrinterError.
+class Printer
+{
+public:
+    virtual ~Printer() = default;
+    virtual int fontCount() = 0;
+    virtual QString fontName(int index) = 0;
+    virtual void setFontName(const QString &name) = 0;
+    virtual void setFontSize(double points) = 0;
+    virtual void setBold(bool bold) = 0;
+    virtual void setCurrentX(int twips) = 0;
+    virtual void setCurrentY(int twips) = 0;
+    virtual void print(const QString &text) = 0;
+    virtual void endDoc() = 0;  // releases the page to the printer
+    virtual void killDoc() = 0; // abandons the page; nothing of it is printed
+};
+
+// The printer is looked up only when a page is about to be printed.
+class PrinterProvider
+{
+public:
+    virtual ~PrinterProvider() = default;
+    virtual std::unique_ptr<Printer> open() = 0; // throws PrinterError when there is none
+};
+
+} // namespace platform

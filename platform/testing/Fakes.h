@@ -1,0 +1,136 @@
+#pragma once
+
+// Test stand-ins for every platform seam. They record what the program asked for and answer
+// from a script, so a test can drive a program without a real box, printer or clock.
+
+#include "../Platform.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform::testing {
+
+class FakeClock final : public Clock
+{
+public:
+    double secondsSinceMidnight() const override { return now; }
+    double now = 36000.0; // ten in the morning
+};
+
+// Draws come from a script; once it is used up, draws go on from a fixed-seed generator
+// unless strict is set, in which case running out is a test failure (std::logic_error).
+class ScriptedRandom final : public Random
+{
+public:
+    double next() override;
+    void reseed(double clockReading) override { reseeds.push_back(clockReading); }
+
+    std::deque<double> script;
+    bool strict = false;
+    int draws = 0;
+    std::vector<double> reseeds;
+
+private:
+    std::uint64_t m_state = 0x9E3779B97F4A7C15ull;
+};
+
+struct MessageCall
+{
+    QString text;
+    QString title;
+    MessageButtons buttons;
+    MessageIcon icon;
+};
+
+class FakeMessageBoxes final : public MessageBoxes
+{
+public:
+    MessageAnswer show(QWidget *parent, const QString &text, const QString &title, MessageButtons buttons,
+                       MessageIcon icon) override;
+
+    std::vector<MessageCall> calls;
+    std::deque<MessageAnswer> answers; // Yes/No boxes take the next one; Yes when none is left
+    std::function<void()> whileOpen;   // runs inside the modal box, as user input would
+};
+
+class FakeBeeper final : public Beeper
+{
+public:
+    void beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class FakeLauncher final : public Launcher
+{
+public:
+    bool start(const QString &program) override
+    {
+        started.append(program);
+        return succeeds;
+    }
+    bool succeeds = true;
+    QStringList started;
+};
+
+class FakePrinterProvider;
+
+// One recorded printer call, as text: "fontCount", "fontName 0", "font Courier", "size 12",
+// "bold 1", "x 1000", "y 2000", "print SCUOLA", "end", "kill".
+class RecordingPrinter final : public Printer
+{
+public:
+    explicit RecordingPrinter(FakePrinterProvider &owner) : m_owner(owner) {}
+
+    int fontCount() override;
+    QString fontName(int index) override;
+    void setFontName(const QString &name) override;
+    void setFontSize(double points) override;
+    void setBold(bool bold) override;
+    void setCurrentX(int twips) override;
+    void setCurrentY(int twips) override;
+    void print(const QString &text) override;
+    void endDoc() override;
+    void killDoc() override;
+
+private:
+    void record(const QString &entry);
+    FakePrinterProvider &m_owner;
+};
+
+// Hands out recording printers that all write into one log. failAtCall counts the printers'
+// calls from 1 over the provider's whole life (killDoc aside, which never fails); 0 never fails.
+class FakePrinterProvider final : public PrinterProvider
+{
+public:
+    std::unique_ptr<Printer> open() override;
+
+    QStringList log;
+    QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Courier")};
+    bool missing = false; // no printer installed
+    int failAtCall = 0;
+    int calls = 0;
+    int opened = 0;
+};
+
+class FakePlatform
+{
+public:
+    FakePlatform() = default;
+    FakePlatform(const FakePlatform &) = delete;
+    FakePlatform &operator=(const FakePlatform &) = delete;
+
+    FakeClock clock;
+    ScriptedRandom random;
+    FakeMessageBoxes messages;
+    FakeBeeper beeper;
+    FakeLauncher launcher;
+    FakePrinterProvider printers;
+    Platform platform{clock, random, messages, beeper, launcher, printers};
+};
+
+} // namespace platform::testing

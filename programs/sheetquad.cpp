@@ -1,0 +1,6 @@
+#include "worksheet/WorksheetProgram.h"
+
+int main(int argc, char *argv[])
+{
+    return worksheet::run(argc, argv, shell::Program::sheetquad);
+}

@@ -1,0 +1,6 @@
+#include "drill/DrillProgram.h"
+
+int main(int argc, char *argv[])
+{
+    return drill::run(argc, argv, shell::Program::tallytimes);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ProgramVariant.h"
+#include "WorkingWindow.h"
+
+#include <memory>
+
+namespace platform {
+class PrinterProvider;
+}
+
+namespace shell {
+
+// The whole of a program's main(): the application in Italian, the machine's platform,
+// the background window, and the event loop until the last window closes.
+int runProgram(int argc, char *argv[], const ProgramVariant &variant, const WorkingWindowFactory &working,
+               std::unique_ptr<platform::PrinterProvider> printers);
+
+// Qt's own texts (Yes, No, the standard dialogs) in Italian; false when they are missing.
+bool loadItalianTranslations();
+
+} // namespace shell

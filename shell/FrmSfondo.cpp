@@ -1,0 +1,56 @@
+#include "FrmSfondo.h"
+
+#include "FrmInizio.h"
+#include "Session.h"
+
+#include "platform/Looks.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace shell {
+
+FrmSfondo::FrmSfondo(Session &session) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_session(session)
+{
+    setObjectName(QStringLiteral("frmSfondo"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(session.variant().productName);
+    platform::setBackground(this, platform::bgr(0x00C0FFC0));
+}
+
+void FrmSfondo::load()
+{
+    // Without a window manager "maximised" means nothing, so cover the screen explicitly.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    setWindowState(Qt::WindowMaximized);
+    show();
+    auto *start = new FrmInizio(m_session);
+    m_session.setStartWindow(start);
+    start->show();
+}
+
+void FrmSfondo::showStartWindow()
+{
+    if (FrmInizio *start = m_session.startWindow()) {
+        start->show();
+        start->raise();
+        start->activateWindow();
+    }
+}
+
+void FrmSfondo::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        showStartWindow();
+    QWidget::mousePressEvent(event);
+}
+
+void FrmSfondo::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    showStartWindow();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+} // namespace shell

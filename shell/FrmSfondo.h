@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+namespace shell {
+
+class Session;
+
+// The full-screen background under every window of the program.
+class FrmSfondo : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FrmSfondo(Session &session);
+    // Load step: show maximised, then create and show the start window over it.
+    void load();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void showStartWindow();
+    Session &m_session;
+};
+
+} // namespace shell

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace shell {
+
+// The fourteen deliverables, in the order of the variant tables.
+enum class Program {
+    tallyquad,
+    tallyupdown,
+    tallyup,
+    tallytimesplit,
+    tallydown,
+    tallysplit,
+    tallytimes,
+    sheetquad,
+    sheetup,
+    sheetupdown,
+    sheettimesplit,
+    sheetdown,
+    sheetsplit,
+    sheettimes,
+};
+constexpr int programCount = 14;
+
+} // namespace shell

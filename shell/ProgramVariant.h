@@ -1,0 +1,135 @@
+#pragma once
+
+#include "Program.h"
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace shell {
+
+enum class Family { Drill, Worksheet };
+
+struct ModeRow
+{
+    QString listText;    // entry of Combo1
+    QString instruction; // drill: Label1 of the drill window; worksheet: modeCaption
+    int typeFirst = 0;
+    int typeEnd = 0;     // exclusive
+};
+
+struct RangeButtonRow
+{
+    QString name;
+    QString caption;
+    int rangeMin = 0;
+    int rangeMax = 0;
+    int level = 0;        // 0 where the program stores none
+    QString rangeCaption; // worksheet programs
+    platform::Place place; // inside Frame1 where the layout has one, else in the window
+};
+
+struct LabelRow
+{
+    QString name;
+    QString text;
+    platform::Place place;
+};
+
+// The start window of one program.
+struct StartWindowRow
+{
+    QString caption;
+    platform::Border border = platform::Border::Sizeable;
+    std::uint32_t background = 0x00C0FFC0;
+    QString fileMenu;     // "FILE" or "File"
+
+    std::vector<LabelRow> titles; // one or two title labels
+    platform::TextStyle titleStyle;
+    std::uint32_t titleText = 0x000000C0;
+    std::uint32_t titleBack = 0x00FFFF00;
+    bool banner = true;           // Shape1 and Shape2 under the titles
+    platform::Place bannerPlace;
+
+    LabelRow family;              // empty name: the program has none
+    platform::TextStyle familyStyle;
+
+    platform::Place comboPlace;
+    platform::TextStyle comboStyle;
+
+    bool hasFrame = true;
+    bool frameBorder = true;
+    platform::Place framePlace;
+    std::uint32_t frameBack = 0x00C0FFC0;
+
+    std::vector<RangeButtonRow> buttons;
+    platform::TextStyle buttonStyle;
+    std::uint32_t buttonFace = 0x0000FFFF;
+
+    QString exitName;
+    QString exitCaption;
+    platform::Place exitPlace;
+    bool exitInFrame = false;
+    platform::TextStyle exitStyle;
+
+    bool command1IsDefault = false;
+    platform::Place imagePlace;
+};
+
+enum class HeaderStyle {
+    TwoBlanksPlain, // "  Operazione ... da 1 a 30"
+    OneBlankPlain,  // " Operazione ... da 1 a 30"
+    OneBlankSigned, // " Operazione ... da 1 a 10", bounds in sign-position text
+};
+
+// What the drill programs' windows take from their row.
+struct DrillRow
+{
+    QString drillWindow;   // form name
+    QString resultsWindow; // form name
+    QString title;
+    QString nextOperationCaption;
+    QString nextOperationPrompt;
+    QString viewCaption;
+    QString fineCaption;
+    QString viewMenuEntry; // empty: the entry never shows
+    bool menuSeparator = true;
+    bool themeSetsAnswerText = false; // theme also sets the answer box text to &H00004080
+    bool themePaintsExerciseAndView = true;
+    QString placeholderName; // cmdSfondo or CmdSfondo
+    QString viewButtonName;  // cmdStampa or CmdStampa
+    QString answerBoxName;   // TxtRisultato or txtRisultato
+    HeaderStyle header = HeaderStyle::OneBlankPlain;
+};
+
+// What the worksheet programs' windows take from their row.
+struct WorksheetRow
+{
+    bool mixed = false; // mixed-operation design (a new sheet at every activation)
+    QString window;     // form name
+    QString caption;
+    QString objective;
+    QString pupilCredit;
+    QString teacherCredit;
+};
+
+struct ProgramVariant
+{
+    Program program = Program::tallyquad;
+    QString name;        // deliverable name, "tallyquad"
+    QString productName; // the program's own title
+    Family family = Family::Drill;
+    StartWindowRow start;
+    std::vector<ModeRow> modes; // three
+    DrillRow drill;
+    WorksheetRow worksheet;
+};
+
+const ProgramVariant &variant(Program program);
+
+} // namespace shell

@@ -1,0 +1,64 @@
+#include "Session.h"
+#include "WorkingWindow.h"
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace shell {
+
+namespace {
+
+class StandInWindow final : public WorkingWindow
+{
+public:
+    explicit StandInWindow(Session &session) : m_session(session) {}
+
+    void applyMode(int modeIndex) override
+    {
+        const ProgramVariant &v = m_session.variant();
+        if (v.family != Family::Drill)
+            return;
+        ensureLoaded();
+        m_window->findChild<QLabel *>(QStringLiteral("Label1"))->setText(v.modes.at(std::size_t(modeIndex)).instruction);
+    }
+
+    void open() override
+    {
+        ensureLoaded();
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+
+    QWidget *window() const override { return m_window.data(); }
+
+private:
+    void ensureLoaded()
+    {
+        if (m_window)
+            return;
+        const ProgramVariant &v = m_session.variant();
+        const bool drill = v.family == Family::Drill;
+        m_window = new platform::Form(drill ? v.drill.drillWindow : v.worksheet.window);
+        m_window->setWindowTitle(drill ? v.drill.title : v.worksheet.caption);
+        m_window->setBorder(platform::Border::FixedSingle);
+        m_window->setClientTwips(drill ? 11880 : 11910, drill ? 8310 : 8340);
+        if (drill)
+            platform::makeLabel(m_window->client(), QStringLiteral("Label1"), QString(), {0, 540, 11955, 555});
+    }
+
+    Session &m_session;
+    QPointer<platform::Form> m_window;
+};
+
+} // namespace
+
+std::unique_ptr<WorkingWindow> makeStandInWindow(Session &session)
+{
+    return std::make_unique<StandInWindow>(session);
+}
+
+} // namespace shell
