@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "ActivationWatch.h"
 #include "Looks.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,7 @@ Form::Form(const QString &objectName, QWidget *parent) : QMainWindow(parent), m_
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
+    ActivationWatch::markProgramWindow(this);
     m_client->setObjectName(objectName + QLatin1String("_client"));
     setCentralWidget(m_client);
     setBorder(Border::Sizeable);

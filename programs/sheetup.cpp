@@ -1,6 +1,6 @@
-#include "worksheet/WorksheetProgram.h"
+#include "Assembly.h"
 
 int main(int argc, char *argv[])
 {
-    return worksheet::run(argc, argv, shell::Program::sheetup);
+    return runWorksheetProgram(argc, argv, shell::Program::sheetup);
 }

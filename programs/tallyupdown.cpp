@@ -1,6 +1,6 @@
-#include "drill/DrillProgram.h"
+#include "Assembly.h"
 
 int main(int argc, char *argv[])
 {
-    return drill::run(argc, argv, shell::Program::tallyupdown);
+    return runDrillProgram(argc, argv, shell::Program::tallyupdown);
 }

@@ -3,6 +3,7 @@
 #include "FrmInizio.h"
 #include "Session.h"
 
+#include "platform/ActivationWatch.h"
 #include "platform/Looks.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@ FrmSfondo::FrmSfondo(Session &session) : QWidget(nullptr, Qt::Tool | Qt::Framele
 {
     setObjectName(QStringLiteral("frmSfondo"));
     setAttribute(Qt::WA_DeleteOnClose);
+    platform::ActivationWatch::markProgramWindow(this);
     setWindowTitle(session.variant().productName);
     platform::setBackground(this, platform::bgr(0x00C0FFC0));
 }

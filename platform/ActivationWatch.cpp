@@ -1,0 +1,67 @@
+#include "ActivationWatch.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace platform {
+
+namespace {
+const char *programWindowProperty = "programWindow";
+
+QWidget *widgetOf(const QWindow *window)
+{
+    if (!window)
+        return nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == window)
+            return widget;
+    return nullptr;
+}
+} // namespace
+
+ActivationWatch::ActivationWatch(QObject *parent) : QObject(parent)
+{
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &ActivationWatch::focusChanged);
+    m_currentIsProgram = isProgramWindow(QGuiApplication::focusWindow());
+}
+
+ActivationWatch &ActivationWatch::instance()
+{
+    // Parented to the application so it goes with it; a new application gets a new watch.
+    static QPointer<ActivationWatch> watch;
+    if (!watch)
+        watch = new ActivationWatch(qApp);
+    return *watch;
+}
+
+void ActivationWatch::markProgramWindow(QWidget *window)
+{
+    window->setProperty(programWindowProperty, true);
+    instance();
+}
+
+bool ActivationWatch::isProgramWindow(const QWindow *window)
+{
+    const QWidget *widget = widgetOf(window);
+    return widget && widget->property(programWindowProperty).toBool();
+}
+
+void ActivationWatch::onActivatedFromProgram(QWidget *window, std::function<void()> step)
+{
+    connect(&instance(), &ActivationWatch::activatedFromProgram, window, [window, step](QWidget *active) {
+        if (active == window)
+            step();
+    });
+}
+
+void ActivationWatch::focusChanged(QWindow *now)
+{
+    // The flag is taken when a window gains the focus: the window it leaves may be gone by now.
+    const bool previousWasProgram = m_currentIsProgram;
+    m_currentIsProgram = isProgramWindow(now);
+    if (m_currentIsProgram && previousWasProgram)
+        Q_EMIT activatedFromProgram(widgetOf(now));
+}
+
+} // namespace platform

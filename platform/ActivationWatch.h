@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
+class QWindow;
+
+namespace platform {
+
+// Tells when one of the program's own windows becomes active coming from another of its own
+// windows (not from a message box, and not from another application).
+class ActivationWatch : public QObject
+{
+    Q_OBJECT
+public:
+    static ActivationWatch &instance();
+
+    // A window of the program itself, as opposed to a message box or a standard dialog.
+    static void markProgramWindow(QWidget *window);
+    static bool isProgramWindow(const QWindow *window);
+
+    // Runs step whenever window becomes active coming from another program window.
+    static void onActivatedFromProgram(QWidget *window, std::function<void()> step);
+
+Q_SIGNALS:
+    void activatedFromProgram(QWidget *window);
+
+private:
+    explicit ActivationWatch(QObject *parent);
+    void focusChanged(QWindow *now);
+    bool m_currentIsProgram = false;
+};
+
+} // namespace platform

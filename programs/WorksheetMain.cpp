@@ -1,0 +1,10 @@
+#include "Assembly.h"
+
+#include "platform/QtPrinter.h"
+#include "shell/Application.h"
+
+int runWorksheetProgram(int argc, char *argv[], shell::Program program)
+{
+    return shell::runProgram(argc, argv, shell::variant(program), shell::makeStandInWindow,
+                             platform::makeQtPrinterProvider());
+}

@@ -1,0 +1,29 @@
+#include "FontChoice.h"
+
+namespace results {
+
+std::optional<QString> findCourier(platform::Printer &printer)
+{
+    const int count = printer.fontCount();
+    for (int i = 0; i < count; ++i) {
+        const QString name = printer.fontName(i);
+        if (name == QLatin1String("Courier") || name == QLatin1String("Courier New"))
+            return name;
+    }
+    return std::nullopt;
+}
+
+bool chooseCourierFont(platform::Printer &printer, platform::MessageBoxes &messages, QWidget *parent,
+                       const QString &title)
+{
+    const std::optional<QString> courier = findCourier(printer);
+    if (!courier) {
+        messages.show(parent, QStringLiteral("Devi installare il font Courier o il font Courier New"), title,
+                      platform::MessageButtons::Ok);
+        return false;
+    }
+    printer.setFontName(*courier);
+    return true;
+}
+
+} // namespace results

@@ -1,0 +1,1 @@
+// The worksheet library grows here.
