@@ -42,6 +42,8 @@ void Form::setBorder(Border border)
         break;
     }
     setWindowFlags(flags);
+    // Qt stops tool windows from ending the program; here every window of the program counts.
+    setAttribute(Qt::WA_QuitOnClose, true);
     if (border == Border::Sizeable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -16,6 +16,7 @@ FrmSfondo::FrmSfondo(Session &session) : QWidget(nullptr, Qt::Tool | Qt::Framele
 {
     setObjectName(QStringLiteral("frmSfondo"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, true); // a tool window would not count otherwise
     platform::ActivationWatch::markProgramWindow(this);
     setWindowTitle(session.variant().productName);
     platform::setBackground(this, platform::bgr(0x00C0FFC0));
