@@ -101,7 +101,7 @@ void drillTwoColumns(StartWindowRow &s)
 // Drill programs, two by two in a borderless Frame1 with the exit button at its foot.
 void drillTwoByTwo(StartWindowRow &s)
 {
-    s.bannerPlace = {1080, 30, 9720, 1440};
+    s.bannerPlace = {1080, 30, 9720, 1260};
     s.comboPlace = {240, 1650, 11550, 600};
     s.framePlace = {4860, 2500, 6870, 3900};
     s.frameBorder = false;
@@ -142,7 +142,7 @@ ProgramVariant tallyquad()
     v.productName = QStringLiteral("Zentora");
     v.family = Family::Drill;
     v.start = drillStart(v.productName, 36, 0x000000C0, "Controllo e Stampa", Border::Sizeable, "FILE");
-    titles(v.start, v.productName, nullptr, 180, 840);
+    titles(v.start, v.productName, nullptr, 210, 780);
     v.start.family.place.top = 1860;
     v.start.buttons = {button(1, "Numero max da 1 a 30", 1, 30, 1), button(2, "Numero max da 30 a 60", 30, 60, 2),
                        button(3, "Numero max da 60 a 99", 60, 98, 3), button(4, "Numero max da 1 a 99", 1, 98, 4)};
@@ -249,8 +249,8 @@ ProgramVariant tallytimesplit()
     v.name = QStringLiteral("tallytimesplit");
     v.productName = QStringLiteral("Tresko");
     v.start = drillStart(v.productName, 36, 0x000000FF, "Controllo e Stampa", Border::None, "File");
-    titles(v.start, v.productName, "Label2", 180, 1020);
-    v.start.family.place.top = 1260;
+    titles(v.start, v.productName, "Label2", 150, 1020);
+    v.start.family.place.top = 1290;
     v.start.buttons = thirtySixtyNinetyNine("NUMERO MAX  DA 1 A 99", "NUMERO MAX DA 60 A 99", 99, 99);
     drillTwoByTwo(v.start);
     v.modes = {mode("Calcolo del prodotto", " Calcolo del termine", 1, 3),
@@ -286,8 +286,8 @@ ProgramVariant tallysplit()
     v.name = QStringLiteral("tallysplit");
     v.productName = QStringLiteral("Quintel");
     v.start = drillStart(v.productName, 48, 0x000000FF, "Controllo e Stampa", Border::None, "File");
-    titles(v.start, v.productName, "Label2", 120, 1140);
-    v.start.family.place.top = 1260;
+    titles(v.start, v.productName, "Label2", 120, 1080);
+    v.start.family.place.top = 1290;
     v.start.buttons = thirtySixtyNinetyNine("NUMERO MAX DA 1 A 99", "NUMERO MAX DA 60 A  99", 98, 98);
     drillTwoByTwo(v.start);
     v.modes = {mode("Calcolo del quoto", " Calcola il quoto", 1, 2),
@@ -310,8 +310,8 @@ ProgramVariant tallytimes()
     v.name = QStringLiteral("tallytimes");
     v.productName = QStringLiteral("Oberix");
     v.start = drillStart(v.productName, 48, 0x000000FF, "CONTROLLO E STAMPA", Border::None, "File");
-    titles(v.start, v.productName, "Label2", 120, 1140);
-    v.start.family.place.top = 1260;
+    titles(v.start, v.productName, "Label2", 120, 1080);
+    v.start.family.place.top = 1290;
     v.start.buttons = thirtySixtyNinetyNine("NUMERO MAX  DA 1 A 99", "NUMERO MAX DA 60 A 99", 98, 98);
     drillTwoByTwo(v.start);
     v.modes = {mode("Calcolo del prodotto", " Calcolo del termine", 1, 2),
@@ -399,7 +399,7 @@ ProgramVariant sheetquad()
     v.family = Family::Worksheet;
     v.start = sheetStart("     STAMPA SCHEDA", Border::Sizeable, 0x00C0FFC0, "FILE");
     v.start.titleStyle = {arial, 36, true};
-    titles(v.start, v.productName, nullptr, 180, 840);
+    titles(v.start, v.productName, nullptr, 210, 780);
     family(v.start, "Label7", "Stampa schede", 1830, 15.75);
     sheetColumn(v.start, sheetColumnButtons("Numero  max da 1 a 30", "Numero max da 30 a 60", "Numero max da 60 a 99",
                                             "Numero  max da 1 a 99"));
