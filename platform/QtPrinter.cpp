@@ -1,20 +1,255 @@
 #include "QtPrinter.h"
 
+#include "Looks.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
 namespace platform {
 
 namespace {
 
-class UnavailablePrinters final : public PrinterProvider
+QFont pageFont(const PageText &item)
+{
+    QFont font = item.family.isEmpty() ? QFont() : QFont(item.family);
+    font.setPointSizeF(item.points);
+    font.setBold(item.bold);
+    return font;
+}
+
+// The system's own print queue: one QPrinter, and so one job, per page.
+class SystemPrinter final : public PainterPrinter
 {
 public:
-    std::unique_ptr<Printer> open() override { throw PrinterError("printing is not available in this build"); }
+    explicit SystemPrinter(const QPrinterInfo &info)
+        : PainterPrinter(printableFontFamilies()), m_printer(info, QPrinter::HighResolution)
+    {
+        m_printer.setDocName(QCoreApplication::applicationName());
+    }
+
+protected:
+    QPaintDevice *pageDevice() override
+    {
+        if (!m_printer.isValid())
+            throw PrinterError("the printer " + m_printer.printerName().toStdString() + " is not available");
+        return &m_printer;
+    }
+
+    void checkPageDone() override
+    {
+        if (m_printer.printerState() == QPrinter::Error || m_printer.printerState() == QPrinter::Aborted)
+            throw PrinterError("the printer " + m_printer.printerName().toStdString() + " refused the page");
+    }
+
+private:
+    QPrinter m_printer;
+};
+
+// No printer installed: the page goes into a PDF file the user names when it is finished, so
+// nobody is asked for a file for a page that is never completed.
+class PdfFilePrinter final : public PainterPrinter
+{
+public:
+    explicit PdfFilePrinter(PdfFileQuestion askForFile)
+        : PainterPrinter(printableFontFamilies()), m_askForFile(std::move(askForFile)),
+          m_printer(QPrinter::HighResolution)
+    {
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setDocName(QCoreApplication::applicationName());
+    }
+
+protected:
+    QPaintDevice *pageDevice() override
+    {
+        const QString file = m_askForFile();
+        if (file.isEmpty())
+            return nullptr;
+        m_printer.setOutputFileName(file);
+        return &m_printer;
+    }
+
+    void checkPageDone() override
+    {
+        if (m_printer.printerState() == QPrinter::Error)
+            throw PrinterError("the PDF file could not be written");
+    }
+
+private:
+    PdfFileQuestion m_askForFile;
+    QPrinter m_printer;
+};
+
+class QtPrinterProvider final : public PrinterProvider
+{
+public:
+    explicit QtPrinterProvider(PdfFileQuestion askForFile) : m_askForFile(std::move(askForFile)) {}
+
+    std::unique_ptr<Printer> open() override
+    {
+        QString name = QPrinterInfo::defaultPrinterName();
+        if (name.isEmpty()) {
+            // Printers but no default: a teacher with one printer expects it to be used.
+            const QStringList names = QPrinterInfo::availablePrinterNames();
+            if (!names.isEmpty())
+                name = names.first();
+        }
+        if (name.isEmpty()) {
+            if (!m_askForFile)
+                throw PrinterError("no printer is installed");
+            return std::make_unique<PdfFilePrinter>(m_askForFile);
+        }
+        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+        if (info.isNull())
+            throw PrinterError("the printer " + name.toStdString() + " is not available");
+        return std::make_unique<SystemPrinter>(info);
+    }
+
+private:
+    PdfFileQuestion m_askForFile;
 };
 
 } // namespace
 
+void drawPage(QPainter &painter, const QVector<PageText> &page)
+{
+    const QPaintDevice *device = painter.device();
+    const int dpiX = device->logicalDpiX();
+    const int dpiY = device->logicalDpiY();
+    for (const PageText &item : page) {
+        painter.setFont(pageFont(item));
+        // drawText takes the baseline; the programs give the top of the string.
+        const QFontMetricsF metrics(painter.font(), device);
+        const QPointF baseline(twipsToDevice(item.x, dpiX), twipsToDevice(item.y, dpiY) + metrics.ascent());
+        painter.drawText(baseline, item.text);
+    }
+}
+
+PainterPrinter::PainterPrinter(QStringList fontNames, QPaintDevice *device)
+    : m_fontNames(std::move(fontNames)), m_device(device)
+{
+    const double defaultPoints = QFont().pointSizeF();
+    if (defaultPoints > 0)
+        m_state.points = defaultPoints;
+}
+
+int PainterPrinter::fontCount()
+{
+    return int(m_fontNames.size());
+}
+
+QString PainterPrinter::fontName(int index)
+{
+    return m_fontNames.value(index);
+}
+
+void PainterPrinter::setFontName(const QString &name)
+{
+    m_state.family = name;
+}
+
+void PainterPrinter::setFontSize(double points)
+{
+    m_state.points = points;
+}
+
+void PainterPrinter::setBold(bool bold)
+{
+    m_state.bold = bold;
+}
+
+void PainterPrinter::setCurrentX(int twips)
+{
+    m_state.x = twips;
+}
+
+void PainterPrinter::setCurrentY(int twips)
+{
+    m_state.y = twips;
+}
+
+void PainterPrinter::print(const QString &text)
+{
+    PageText item = m_state;
+    item.text = text;
+    m_page.append(item);
+}
+
+void PainterPrinter::endDoc()
+{
+    if (m_page.isEmpty())
+        return;
+    QPaintDevice *device = pageDevice();
+    QVector<PageText> page;
+    page.swap(m_page); // the page is spent whatever happens below
+    if (!device)
+        return;
+    QPainter painter;
+    if (!painter.begin(device))
+        throw PrinterError("the printer could not begin the page");
+    drawPage(painter, page);
+    if (!painter.end())
+        throw PrinterError("the printer could not finish the page");
+    checkPageDone();
+}
+
+void PainterPrinter::killDoc()
+{
+    m_page.clear();
+}
+
+QStringList printableFontFamilies()
+{
+    QStringList names = QFontDatabase::families();
+    const QStringList installed = names;
+    for (const QString &wanted : {QStringLiteral("Courier"), QStringLiteral("Courier New")}) {
+        if (names.contains(wanted))
+            continue;
+        // fontconfig serves these names with metric-compatible fonts (Nimbus Mono PS, Liberation
+        // Mono) that Qt lists under their own names only.
+        const QFontInfo resolved{QFont(wanted)};
+        if (resolved.fixedPitch() && installed.contains(resolved.family()))
+            names.append(wanted);
+    }
+    return names;
+}
+
+QString askForPdfFileWithDialog()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString name = QStringLiteral("%1 %2.pdf")
+                             .arg(QCoreApplication::applicationName(),
+                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")));
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Nessuna stampante: salva la stampa in un file PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Documenti PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(folder);
+    dialog.selectFile(QDir(folder).filePath(name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+std::unique_ptr<PrinterProvider> makeQtPrinterProvider(PdfFileQuestion askForFile)
+{
+    return std::make_unique<QtPrinterProvider>(std::move(askForFile));
+}
+
 std::unique_ptr<PrinterProvider> makeQtPrinterProvider()
 {
-    return std::make_unique<UnavailablePrinters>();
+    return makeQtPrinterProvider(askForPdfFileWithDialog);
 }
 
 } // namespace platform

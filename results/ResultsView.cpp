@@ -1,0 +1,53 @@
+#include "ResultsView.h"
+
+#include "FrmStampa.h"
+
+#include "shell/Session.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace results {
+
+namespace {
+
+class LoadedOnDemand final : public drill::ResultsView
+{
+public:
+    LoadedOnDemand(shell::Session &session, drill::DrillRecords &records) : m_session(session), m_records(records) {}
+
+    ~LoadedOnDemand() override { delete m_window.data(); }
+
+    void open() override
+    {
+        if (!m_window)
+            m_window = new FrmStampa(m_session, m_records, windowBeneath());
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+
+    QWidget *window() const override { return m_window.data(); }
+
+private:
+    // The drill window, which opens this one; whatever was active if it has none loaded.
+    QWidget *windowBeneath() const
+    {
+        if (QWidget *drill = m_session.working().window())
+            return drill;
+        return QApplication::activeWindow();
+    }
+
+    shell::Session &m_session;
+    drill::DrillRecords &m_records;
+    QPointer<FrmStampa> m_window;
+};
+
+} // namespace
+
+std::unique_ptr<drill::ResultsView> makeResultsView(shell::Session &session, drill::DrillRecords &records)
+{
+    return std::make_unique<LoadedOnDemand>(session, records);
+}
+
+} // namespace results
