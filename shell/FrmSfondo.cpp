@@ -18,7 +18,7 @@ FrmSfondo::FrmSfondo(Session &session) : QWidget(nullptr, Qt::Tool | Qt::Framele
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, true); // a tool window would not count otherwise
     platform::ActivationWatch::markProgramWindow(this);
-    setWindowTitle(session.variant().productName);
+    setWindowTitle(session.variant().name); // never seen; keeps it apart from the start window
     platform::setBackground(this, platform::bgr(0x00C0FFC0));
 }
 
