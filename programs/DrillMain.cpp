@@ -1,10 +1,14 @@
 #include "Assembly.h"
 
+#include "drill/DrillWorkingWindow.h"
+
 #include "platform/QtPrinter.h"
 #include "shell/Application.h"
 
 int runDrillProgram(int argc, char *argv[], shell::Program program)
 {
-    return shell::runProgram(argc, argv, shell::variant(program), shell::makeStandInWindow,
-                             platform::makeQtPrinterProvider());
+    return shell::runProgram(
+        argc, argv, shell::variant(program),
+        [](shell::Session &session) { return drill::makeDrillWindow(session, drill::makeStandInResultsView); },
+        platform::makeQtPrinterProvider());
 }

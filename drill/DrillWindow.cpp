@@ -1,0 +1,396 @@
+#include "DrillWindow.h"
+
+#include "AnswerBox.h"
+#include "Formatting.h"
+#include "StarRow.h"
+
+#include "platform/ActivationWatch.h"
+#include "platform/Controls.h"
+#include "platform/Looks.h"
+#include "shell/Session.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace drill {
+
+using platform::bgr;
+using platform::Place;
+using platform::TextStyle;
+
+namespace {
+
+constexpr int clientWidth = 11880;
+constexpr int clientHeight = 8310;
+
+const QString arial = QStringLiteral("Arial");
+const QString sansSerif = QStringLiteral("MS Sans Serif");
+const TextStyle big{arial, 72, true};
+const TextStyle buttonFont{arial, 12, true};
+const TextStyle timesFont{arial, 14.25, true};
+
+void moveTo(QWidget *widget, const Place &designed, int left)
+{
+    platform::placeTwips(widget, left, designed.top, designed.width, designed.height);
+}
+
+void paintFace(QPushButton *button, const QColor &face)
+{
+    if (face.isValid())
+        platform::setButtonFace(button, face);
+}
+
+} // namespace
+
+DrillWindow::DrillWindow(shell::Session &session, const DrillVariant &variant, DrillRecords &records,
+                         CurrentOperation &current, std::function<void()> openResults)
+    : platform::Form(session.variant().drill.drillWindow), m_session(session), m_variant(variant),
+      m_flow(session.variant(), variant, session.settings(), session.platform(), records, current),
+      m_openResults(std::move(openResults))
+{
+    build();
+    render();
+    platform::ActivationWatch::onActivatedFromProgram(this, [this] { newSeries(); });
+}
+
+QLabel *DrillWindow::label(QWidget *parent, const char *name, const QString &text, Place place,
+                           const TextStyle &style)
+{
+    QLabel *l = platform::makeLabel(parent, QString::fromUtf8(name), text, place);
+    platform::setStyle(l, style);
+    return l;
+}
+
+void DrillWindow::build()
+{
+    const shell::DrillRow &row = m_session.variant().drill;
+    setWindowTitle(row.title);
+    setBorder(platform::Border::FixedSingle);
+    setClientTwips(clientWidth, clientHeight);
+    QWidget *area = client();
+
+    m_header = label(area, "Label2", QString(), {0, 0, 11955, 555}, {QStringLiteral("Times New Roman"), 21.75, true});
+    m_header->setAutoFillBackground(true);
+    m_instruction = label(area, "Label1", QString(), {0, 540, 11955, 555}, m_variant.layout.label1Font);
+    m_instruction->setAutoFillBackground(true);
+
+    buildPanel();
+
+    m_verdict = label(area, "LblEsito", QString(), m_variant.layout.verdict, {arial, 48, true});
+    m_verdict->setAlignment(Qt::AlignCenter);
+    platform::setForeground(m_verdict, bgr(0x000000FF));
+
+    buildButtons();
+    buildFrames();
+
+    m_prompt = label(area, "LblIstruzione", QString(), m_variant.layout.prompt, m_variant.layout.promptFont);
+    platform::setBackground(m_prompt, bgr(0x00FFFFC0));
+    platform::setForeground(m_prompt, bgr(0x00C00000));
+
+    buildMenu();
+
+    // The answer box comes first when tabbing, then the buttons that move on.
+    setTabOrder(m_answer, m_verifica);
+    setTabOrder(m_verifica, m_operazione);
+    setTabOrder(m_operazione, m_esercizio);
+    setTabOrder(m_esercizio, m_fine);
+    setTabOrder(m_fine, m_viewButton);
+}
+
+void DrillWindow::buildPanel()
+{
+    m_panel = platform::makeFrame(client(), QStringLiteral("frmNumero"), QString(), m_variant.layout.panel, false);
+
+    auto number = [this](const QString &name, Place place) {
+        QLabel *l = platform::makeLabel(m_panel, name, QString(), place);
+        platform::setStyle(l, big);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setLineWidth(1);
+        platform::setForeground(l, bgr(0x000000FF));
+        m_designed.insert(l, place);
+        return l;
+    };
+    auto sign = [this](const char *name, Place place) {
+        QLabel *l = label(m_panel, name, QString(), place, m_variant.layout.signFont);
+        l->setAlignment(Qt::AlignCenter);
+        platform::setForeground(l, bgr(0x000000FF));
+        m_designed.insert(l, place);
+        return l;
+    };
+
+    m_number1 = number(QStringLiteral("LblNumero1"), {180, 390, 3015, 1845});
+    m_sign = sign("LblSegno", {3180, 480, 855, 1815});
+    const Place answerPlace{4050, 360, 3015, 1845};
+    platform::Platform &machine = m_session.platform();
+    m_answer = new AnswerBox(m_panel, m_session.variant().drill.answerBoxName, m_variant.answerLength,
+                             [&machine] { machine.beeper.beep(); });
+    platform::placeTwips(m_answer, answerPlace.left, answerPlace.top, answerPlace.width, answerPlace.height);
+    platform::setStyle(m_answer, big);
+    m_answer->setFrame(false);
+    m_designed.insert(m_answer, answerPlace);
+    m_equals = sign("LblUguale", {7140, 540, 855, 1815});
+    m_number2 = number(m_variant.number2Name, {8100, 390, 3015, 1845});
+
+    connect(m_answer, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_flow.answerChanged(text);
+        render();
+    });
+    connect(m_answer, &AnswerBox::enterPressed, this, &DrillWindow::enter);
+    connect(m_answer, &AnswerBox::clicked, this, &DrillWindow::answerClicked);
+}
+
+void DrillWindow::buildButtons()
+{
+    const shell::DrillRow &row = m_session.variant().drill;
+    const DrillLayout &l = m_variant.layout;
+    QWidget *area = client();
+    auto button = [&](const QString &name, const QString &caption, Place place, const TextStyle &style) {
+        QPushButton *b = platform::makeButton(area, name, caption, place);
+        platform::setStyle(b, style);
+        // Enter on a focused button presses it, so the drill runs from the keyboard alone.
+        b->setAutoDefault(true);
+        return b;
+    };
+    // The placeholder lies under the three buttons that share its place.
+    m_placeholder = button(row.placeholderName, QString(), l.buttonRow, buttonFont);
+    m_placeholder->setEnabled(false);
+    m_placeholder->setAutoDefault(false);
+    m_operazione = button(QStringLiteral("CmdOperazione"), row.nextOperationCaption, l.buttonRow, buttonFont);
+    m_verifica = button(QStringLiteral("CmdVerifica"), QStringLiteral("V e r i f i c a "), l.buttonRow, buttonFont);
+    m_esercizio = button(QStringLiteral("CmdEsercizio"), QStringLiteral("Nuovo esercizio"), l.buttonRow, buttonFont);
+    m_fine = button(QStringLiteral("CmdFine"), row.fineCaption, l.fine, l.sideButtonFont);
+    m_viewButton = button(row.viewButtonName, row.viewCaption, l.view, l.sideButtonFont);
+
+    connect(m_operazione, &QPushButton::clicked, this, &DrillWindow::nextOperation);
+    connect(m_verifica, &QPushButton::clicked, this, &DrillWindow::verify);
+    connect(m_esercizio, &QPushButton::clicked, this, &DrillWindow::nextExercise);
+    connect(m_fine, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_viewButton, &QPushButton::clicked, this, &DrillWindow::view);
+}
+
+void DrillWindow::buildFrames()
+{
+    const DrillLayout &l = m_variant.layout;
+    m_valutazione = platform::makeFrame(client(), QStringLiteral("frmValutazione"), QStringLiteral("VALUTAZIONE"),
+                                        l.valutazione);
+    const QColor blue = bgr(0x00800000);
+    platform::setForeground(label(m_valutazione, "Label7", QStringLiteral("Risp. esatte"), {120, 240, 1575, 375},
+                                  {sansSerif, 12, true}),
+                            blue);
+    label(m_valutazione, "Label8", QStringLiteral("Esercizio n."), {120, 600, 1215, 375}, {sansSerif, 12, true});
+    QLabel *counter = label(m_valutazione, "LblContatore",
+                            QStringLiteral("1    2    3    4    5    6    7    8    9   10"), {1920, 720, 3585, 375},
+                            {sansSerif, 9.75, true});
+    platform::setForeground(label(m_valutazione, "Label6", QStringLiteral("Risp. errate"), {120, 1080, 1455, 375},
+                                  {sansSerif, 12, true}),
+                            blue);
+    m_right = new StarRow(m_valutazione, QStringLiteral("LblSi"), counter);
+    platform::placeTwips(m_right, 1920, 240, 3495, 255);
+    m_wrong = new StarRow(m_valutazione, QStringLiteral("LblNo"), counter);
+    platform::placeTwips(m_wrong, 1860, 1170, 3495, 255);
+    for (StarRow *row : {m_right, m_wrong})
+        platform::setStyle(row, {sansSerif, 24, true});
+    platform::setForeground(m_right, blue);
+
+    m_elaborazione = platform::makeFrame(client(), QStringLiteral("frmElaborazione"), QStringLiteral("ELABORAZIONE"),
+                                         l.elaborazione);
+    const TextStyle small{sansSerif, 8.25, true};
+    label(m_elaborazione, "Label5", QStringLiteral(" Eser.    Oper.   Tempo      Tempo "), {240, 360, 3015, 255}, small);
+    label(m_elaborazione, "Label4", QStringLiteral("                        parziale    totale"), {240, 600, 3015, 255},
+          small);
+    auto cell = [&](const char *name, int left, std::uint32_t colour) {
+        QLabel *c = label(m_elaborazione, name, QString(), {left, 960, 480, 480}, timesFont);
+        platform::setForeground(c, bgr(colour));
+        return c;
+    };
+    m_exerciseNo = cell("LblEsercizio", 255, 0x0000C000);
+    m_operationNo = cell("LblOperazione", 975, 0x0000C000);
+    m_exerciseNo->setAlignment(Qt::AlignCenter);
+    m_operationNo->setAlignment(Qt::AlignCenter);
+    m_partial = cell("LblTempoParziale", 1695, 0x000000FF);
+    m_partial->setToolTip(QStringLiteral("Secondi impiegati per ogni risposta"));
+    m_total = cell("LblTempoTotale", 2535, 0x000000FF);
+    m_total->setToolTip(QStringLiteral("Secondi impiegati per ogni esercizio"));
+
+    // The column rules between the four columns of the table.
+    const int rules[] = {840, 1560, 2400};
+    for (int i = 0; i < 3; ++i) {
+        auto *line = new QFrame(m_elaborazione);
+        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setLineWidth(1);
+        const QRect r = platform::twipsRect(rules[i], 360, 0, 840);
+        line->setGeometry(r.left(), r.top(), 1, r.height());
+    }
+}
+
+void DrillWindow::buildMenu()
+{
+    const shell::ProgramVariant &v = m_session.variant();
+    QMenu *file = menuBar()->addMenu(v.start.fileMenu);
+    file->setObjectName(QStringLiteral("mnuFile"));
+    const QString entry = v.drill.viewMenuEntry;
+    m_viewEntry = file->addAction(entry.isEmpty() ? QStringLiteral("Visualizza") : entry);
+    m_viewEntry->setObjectName(QStringLiteral("mnuVisualizza"));
+    m_viewEntry->setVisible(!entry.isEmpty());
+    connect(m_viewEntry, &QAction::triggered, this, &DrillWindow::view);
+    if (v.drill.menuSeparator)
+        file->addSeparator()->setObjectName(QStringLiteral("mnuSeparatore"));
+    QAction *esci = file->addAction(QStringLiteral("Esci"));
+    esci->setObjectName(QStringLiteral("mnuEsci"));
+    connect(esci, &QAction::triggered, this, &QWidget::close);
+}
+
+void DrillWindow::setInstruction(const QString &text)
+{
+    m_instruction->setText(text);
+}
+
+void DrillWindow::applyTheme(int modeIndex)
+{
+    m_flow.applyTheme(modeIndex);
+    render();
+}
+
+void DrillWindow::newSeries()
+{
+    m_flow.newSeries();
+    render();
+}
+
+void DrillWindow::nextOperation()
+{
+    m_flow.nextOperation();
+    render();
+}
+
+void DrillWindow::nextExercise()
+{
+    m_flow.nextExercise();
+    render();
+}
+
+void DrillWindow::verify()
+{
+    handle(m_flow.verify(m_answer->text()));
+}
+
+void DrillWindow::enter()
+{
+    handle(m_flow.enter(m_answer->text()));
+}
+
+void DrillWindow::view()
+{
+    if (m_openResults)
+        m_openResults();
+}
+
+void DrillWindow::handle(DrillFlow::Outcome outcome)
+{
+    platform::MessageBoxes &boxes = m_session.platform().messages;
+    switch (outcome) {
+    case DrillFlow::Outcome::Ignored:
+        return;
+    case DrillFlow::Outcome::EmptyRefused:
+        boxes.show(this, QStringLiteral("Hai dimenticato il risultato"), QStringLiteral("distrazione"),
+                   platform::MessageButtons::Ok);
+        render();
+        return;
+    case DrillFlow::Outcome::Judged:
+        render();
+        return;
+    case DrillFlow::Outcome::SeriesDone: {
+        render();
+        const platform::MessageAnswer answer =
+            boxes.show(this, endOfSeriesText(m_variant), endOfSeriesTitle(), platform::MessageButtons::YesNo,
+                       platform::MessageIcon::Information);
+        const DrillFlow::AfterQuestion after = m_flow.answerEndOfSeries(answer == platform::MessageAnswer::Yes);
+        render();
+        if (after.openResults)
+            view();
+        if (after.closeWindow)
+            close();
+        return;
+    }
+    }
+}
+
+void DrillWindow::answerClicked()
+{
+    // After the judgement a click in the box moves on to the next-operation button.
+    if (m_operazione->isVisible() && m_operazione->isEnabled())
+        m_operazione->setFocus(Qt::MouseFocusReason);
+}
+
+void DrillWindow::render()
+{
+    DrillScreen &s = m_flow.screen();
+
+    platform::setBackground(this, s.windowBack);
+    platform::setBackground(client(), s.windowBack);
+    platform::setBackground(m_panel, s.panelBack);
+    platform::setBackground(m_answer, s.panelBack);
+    platform::setBackground(m_valutazione, s.frameBack);
+    platform::setBackground(m_elaborazione, s.frameBack);
+    for (QPushButton *b : {m_verifica, m_operazione, m_fine, m_placeholder})
+        paintFace(b, s.paintedButtonFace);
+    const std::uint32_t design = m_variant.layout.buttonRowFace;
+    const QColor otherFace = s.paintsExerciseAndView ? s.paintedButtonFace
+                                                     : ((design & 0x80000000u) ? QColor() : bgr(design));
+    paintFace(m_esercizio, otherFace);
+    paintFace(m_viewButton, otherFace);
+
+    m_header->setText(s.header);
+    platform::setBackground(m_header, s.headerBack);
+    platform::setForeground(m_header, s.headerText);
+    platform::setBackground(m_instruction, s.instructionBack);
+    platform::setForeground(m_instruction, s.instructionText);
+
+    m_number1->setText(s.number1);
+    m_number2->setText(s.number2);
+    m_sign->setText(s.sign);
+    m_equals->setText(s.equals);
+    moveTo(m_number1, m_designed.value(m_number1), s.left1);
+    moveTo(m_number2, m_designed.value(m_number2), s.left2);
+    moveTo(m_answer, m_designed.value(m_answer), s.leftAnswer);
+    moveTo(m_sign, m_designed.value(m_sign), s.leftSign);
+    moveTo(m_equals, m_designed.value(m_equals), s.leftEquals);
+
+    if (m_answer->text() != s.answer)
+        m_answer->setText(s.answer);
+    m_answer->setReadOnly(s.answerLocked);
+    platform::setForeground(m_answer, s.answerText);
+
+    m_verdict->setText(s.verdict);
+    m_prompt->setText(s.prompt);
+    m_right->setText(s.rightStars);
+    m_wrong->setText(s.wrongStars);
+    m_exerciseNo->setText(s.exerciseNo);
+    m_operationNo->setText(s.operationNo);
+    m_partial->setText(s.partialTime);
+    m_total->setText(s.totalTime);
+
+    m_verifica->setVisible(s.verificaVisible);
+    m_operazione->setVisible(s.operazioneVisible);
+    m_esercizio->setVisible(s.esercizioVisible);
+    m_fine->setVisible(s.fineVisible);
+    m_viewButton->setVisible(s.viewVisible);
+    m_prompt->setVisible(s.promptVisible);
+
+    switch (s.focus) {
+    case DrillScreen::Focus::Keep: break;
+    case DrillScreen::Focus::Answer: m_answer->setFocus(Qt::OtherFocusReason); break;
+    case DrillScreen::Focus::NextOperation: m_operazione->setFocus(Qt::OtherFocusReason); break;
+    case DrillScreen::Focus::NextExercise: m_esercizio->setFocus(Qt::OtherFocusReason); break;
+    }
+    s.focus = DrillScreen::Focus::Keep;
+}
+
+} // namespace drill

@@ -1,1 +1,0 @@
-// The drill library grows here.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ResultsView.h"
+
+#include "shell/WorkingWindow.h"
+
+#include <memory>
+
+namespace shell {
+class Session;
+}
+
+namespace drill {
+
+// The drill window as the start window reaches it. The program's records live here for the
+// whole run, across closings of the window.
+std::unique_ptr<shell::WorkingWindow> makeDrillWindow(shell::Session &session, ResultsViewFactory results);
+
+// A plain results window with the program's form name, until the real one is wired in.
+std::unique_ptr<ResultsView> makeStandInResultsView(shell::Session &session, DrillRecords &records);
+
+} // namespace drill

@@ -1,0 +1,179 @@
+// The generators over many draws from the real random generator (with a clock that never
+// moves, so the rows that reseed before every attempt must still end), and with scripted
+// draws to show what a rejected attempt does.
+
+#include "drill/Generators.h"
+
+#include "platform/MtRandom.h"
+#include "platform/testing/Fakes.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+using drill::GeneratorTable;
+
+namespace {
+
+struct Observed
+{
+    int aMin = 1000, aMax = -1, bMin = 1000, bMax = -1, vMin = 100000, vMax = -1;
+};
+
+} // namespace
+
+class GeneratorsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyRowOverManyRealDraws_data();
+    void everyRowOverManyRealDraws();
+    void rejectedAttemptRedrawsBothNumbers();
+    void reseedsOncePerCallAndBeforeEveryAttemptWhereTheRowSays_data();
+    void reseedsOncePerCallAndBeforeEveryAttemptWhereTheRowSays();
+    void levelOutsideTheTableIsRefused();
+};
+
+void GeneratorsTest::everyRowOverManyRealDraws_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("level");
+    // what occurs among accepted pairs: the addends or factors, and the sums or products
+    QTest::addColumn<int>("aMin");
+    QTest::addColumn<int>("aMax");
+    QTest::addColumn<int>("bMin");
+    QTest::addColumn<int>("bMax");
+    QTest::addColumn<int>("vMin");
+    QTest::addColumn<int>("vMax");
+
+    enum { quad, updown, up, down, products };
+    auto row = [](const char *name, int t, int level, int aMin, int aMax, int bMin, int bMax, int vMin, int vMax) {
+        QTest::newRow(name) << t << level << aMin << aMax << bMin << bMax << vMin << vMax;
+    };
+    row("livello2 level 1, sum of 30 occurs", quad, 1, 1, 20, 1, 20, 2, 30);
+    row("livello2 level 2", quad, 2, 10, 39, 10, 39, 30, 60);
+    row("livello2 level 3", quad, 3, 20, 70, 20, 70, 60, 90);
+    row("livello2 level 4, addends above 70 never", quad, 4, 20, 70, 20, 70, 40, 90);
+
+    row("tallyupdown level 1, b = 0", updown, 1, 1, 10, 0, 9, 1, 10);
+    row("tallyupdown level 2", updown, 2, 1, 10, 0, 9, 1, 19);
+    row("tallyupdown level 3", updown, 3, 1, 20, 0, 19, 10, 30);
+    row("tallyupdown level 4", updown, 4, 5, 19, 5, 19, 10, 38);
+    row("tallyupdown level 5", updown, 5, 20, 59, 20, 59, 40, 98);
+    row("tallyupdown level 6", updown, 6, 5, 49, 5, 49, 10, 98);
+
+    row("tallyup level 1", up, 1, 1, 10, 0, 9, 1, 10);
+    row("tallyup level 2, wider", up, 2, 1, 20, 0, 19, 1, 20);
+    row("tallyup level 3, wider", up, 3, 1, 30, 0, 29, 10, 30);
+    row("tallyup level 4", up, 4, 5, 19, 5, 19, 10, 38);
+    row("tallyup level 5", up, 5, 20, 59, 20, 59, 40, 98);
+    row("tallyup level 6, from 20", up, 6, 5, 49, 5, 49, 20, 98);
+
+    row("tallydown level 1", down, 1, 1, 10, 0, 9, 1, 10);
+    row("tallydown level 2, sums to 10", down, 2, 1, 10, 0, 9, 1, 10);
+    row("tallydown level 3, sums to 20", down, 3, 1, 20, 0, 19, 10, 20);
+    row("tallydown level 4", down, 4, 5, 19, 5, 19, 10, 38);
+    row("tallydown level 5, sums to 90", down, 5, 20, 59, 20, 59, 40, 90);
+    row("tallydown level 6, 99 never drawn", down, 6, 5, 49, 5, 49, 10, 98);
+
+    row("livello1 level 1, 1 x 1 and 30", products, 1, 1, 10, 1, 10, 1, 30);
+    row("livello1 level 2, factors to 12", products, 2, 5, 12, 5, 12, 30, 60);
+    row("livello1 level 3, product of 98", products, 3, 5, 19, 5, 19, 60, 98);
+    row("livello1 level 4", products, 4, 5, 19, 5, 19, 25, 98);
+}
+
+void GeneratorsTest::everyRowOverManyRealDraws()
+{
+    QFETCH(int, table);
+    QFETCH(int, level);
+    QFETCH(int, aMin);
+    QFETCH(int, aMax);
+    QFETCH(int, bMin);
+    QFETCH(int, bMax);
+    QFETCH(int, vMin);
+    QFETCH(int, vMax);
+
+    const GeneratorTable *tables[] = {&drill::livello2Table(), &drill::livelloTableUpDown(),
+                                      &drill::livelloTableUp(), &drill::livelloTableDown(),
+                                      &drill::livello1Table()};
+    const drill::GeneratorRow &row = tables[table]->at(std::size_t(level - 1));
+
+    platform::testing::FakePlatform fakes;
+    platform::MtRandom real;
+    platform::Platform machine{fakes.clock, real, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
+
+    Observed seen;
+    for (int i = 0; i < 40000; ++i) {
+        const drill::Pair pair = drill::drawPair(row, machine);
+        const int v = row.combine == drill::Combine::Sum ? pair.a + pair.b : pair.a * pair.b;
+        seen.aMin = std::min(seen.aMin, pair.a);
+        seen.aMax = std::max(seen.aMax, pair.a);
+        seen.bMin = std::min(seen.bMin, pair.b);
+        seen.bMax = std::max(seen.bMax, pair.b);
+        seen.vMin = std::min(seen.vMin, v);
+        seen.vMax = std::max(seen.vMax, v);
+    }
+    QCOMPARE(seen.aMin, aMin);
+    QCOMPARE(seen.aMax, aMax);
+    QCOMPARE(seen.bMin, bMin);
+    QCOMPARE(seen.bMax, bMax);
+    QCOMPARE(seen.vMin, vMin);
+    QCOMPARE(seen.vMax, vMax);
+}
+
+void GeneratorsTest::rejectedAttemptRedrawsBothNumbers()
+{
+    platform::testing::FakePlatform fakes;
+    fakes.random.strict = true;
+    // Level 1 of livello2: 20 + 20 is rejected; the next attempt draws both again.
+    fakes.random.script = {0.99, 0.99, 0.0, 0.5};
+    drill::CurrentOperation current;
+    drill::livello2(1, fakes.platform, current);
+    QCOMPARE(current.firstNumber, 1);
+    QCOMPARE(current.secondNumber, 11);
+    QCOMPARE(fakes.random.draws, 4);
+
+    // The same for products: 10 x 10 is above 30 at level 1.
+    fakes.random.script = {0.95, 0.95, 0.25, 0.45};
+    fakes.random.draws = 0;
+    drill::livello1(1, fakes.platform, current);
+    QCOMPARE(current.firstNumber, 3);
+    QCOMPARE(current.secondNumber, 5);
+    QCOMPARE(fakes.random.draws, 4);
+}
+
+void GeneratorsTest::reseedsOncePerCallAndBeforeEveryAttemptWhereTheRowSays_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("reseeds");
+    // Two attempts each: the first rejected, the second accepted.
+    QTest::newRow("level 1 once per call") << 1 << 1;
+    QTest::newRow("level 2 also before each attempt") << 2 << 3;
+}
+
+void GeneratorsTest::reseedsOncePerCallAndBeforeEveryAttemptWhereTheRowSays()
+{
+    QFETCH(int, level);
+    QFETCH(int, reseeds);
+    platform::testing::FakePlatform fakes;
+    fakes.random.strict = true;
+    fakes.clock.now = 45000.25;
+    fakes.random.script = {0.99, 0.99, 0.05, 0.55};
+    drill::CurrentOperation current;
+    drill::livello1(level, fakes.platform, current);
+    QCOMPARE(int(fakes.random.reseeds.size()), reseeds);
+    for (double reading : fakes.random.reseeds)
+        QCOMPARE(reading, 45000.25);
+}
+
+void GeneratorsTest::levelOutsideTheTableIsRefused()
+{
+    platform::testing::FakePlatform fakes;
+    drill::CurrentOperation current;
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, drill::livello1(5, fakes.platform, current));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, drill::drawInto(drill::livelloTableUp(), 0, fakes.platform, current));
+}
+
+QTEST_GUILESS_MAIN(GeneratorsTest)
+#include "tst_generators.moc"
