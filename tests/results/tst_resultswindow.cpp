@@ -1,0 +1,363 @@
+// The results window read from its real widgets, in each of the seven drill programs.
+
+#include "SeriesFixture.h"
+
+#include "results/FrmStampa.h"
+#include "results/ResultsView.h"
+
+#include "platform/ActivationWatch.h"
+#include "platform/Form.h"
+#include "platform/Looks.h"
+#include "platform/testing/Fakes.h"
+#include "shell/Session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <array>
+
+using platform::testing::FakePlatform;
+using results::testing::fixtureSeries;
+using shell::Program;
+
+Q_DECLARE_METATYPE(shell::Program)
+
+namespace {
+
+// The drill window as far as the results window cares: a program window beneath it.
+class DrillWindowStandIn final : public shell::WorkingWindow
+{
+public:
+    void applyMode(int) override {}
+    void open() override
+    {
+        if (!m_window) {
+            m_window = new platform::Form(QStringLiteral("FrmMolSegno"));
+            m_window->setClientTwips(11880, 8310);
+        }
+        m_window->show();
+        m_window->activateWindow();
+    }
+    QWidget *window() const override { return m_window.data(); }
+
+private:
+    QPointer<platform::Form> m_window;
+};
+
+struct Run
+{
+    explicit Run(Program program = Program::tallyquad, drill::DrillRecords series = fixtureSeries(40))
+        : records(std::move(series)),
+          session(shell::variant(program), fake.platform,
+                  [](shell::Session &) { return std::make_unique<DrillWindowStandIn>(); }),
+          view(results::makeResultsView(session, records))
+    {
+    }
+
+    // The window as the drill window opens it, over the drill window.
+    QWidget *openOverDrill()
+    {
+        session.working().open();
+        (void)QTest::qWaitForWindowActive(session.working().window());
+        view->open();
+        return view->window();
+    }
+
+    template <typename T = QLabel> T *control(const QString &name) const
+    {
+        return view->window() ? view->window()->findChild<T *>(name) : nullptr;
+    }
+
+    FakePlatform fake;
+    drill::DrillRecords records;
+    shell::Session session;
+    std::unique_ptr<drill::ResultsView> view;
+};
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QString lineName(int i)
+{
+    return QStringLiteral("LblOp(%1)").arg(i);
+}
+
+} // namespace
+
+class TestResultsWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lineLabelsPlacedByProgram_data();
+    void lineLabelsPlacedByProgram();
+    void fixedControls();
+
+    void filling_data();
+    void filling();
+    void linesLineUpInFixedPitch();
+
+    void closing_data();
+    void closing();
+    void secondOpeningOnlyRaises();
+    void reopeningAfterCloseFillsAfresh();
+
+    void printButtonPrintsTheLogAsItIsNow();
+    void printerFailureKeepsTheWindow();
+};
+
+void TestResultsWindow::lineLabelsPlacedByProgram_data()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<int>>("lefts");
+    QTest::addColumn<int>("topLeft");
+    QTest::addColumn<int>("topRight");
+    const QList<int> usual{450, 3210, 5970, 8850};
+    QTest::newRow("tallyquad") << Program::tallyquad << "FrmStampa" << 2535 << usual << 930 << 900;
+    QTest::newRow("tallyupdown") << Program::tallyupdown << "FrmStampaPiu" << 2535 << usual << 930 << 900;
+    QTest::newRow("tallyup") << Program::tallyup << "FrmStampa" << 2835 << usual << 930 << 900;
+    QTest::newRow("tallytimesplit") << Program::tallytimesplit << "FrmStampaPiu" << 2535 << usual << 930 << 900;
+    QTest::newRow("tallydown") << Program::tallydown << "FrmStampaPiu" << 2835 << QList<int>{225, 3105, 5970, 8850}
+                               << 900 << 900;
+    QTest::newRow("tallysplit") << Program::tallysplit << "FrmStampaPiu" << 2535 << usual << 930 << 900;
+    QTest::newRow("tallytimes") << Program::tallytimes << "FrmStampaPiu" << 2835 << usual << 930 << 900;
+}
+
+void TestResultsWindow::lineLabelsPlacedByProgram()
+{
+    QFETCH(Program, program);
+    QFETCH(QString, form);
+    QFETCH(int, width);
+    QFETCH(QList<int>, lefts);
+    QFETCH(int, topLeft);
+    QFETCH(int, topRight);
+    Run run(program);
+    run.view->open();
+    QWidget *window = run.view->window();
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), form);
+    for (int i = 1; i <= 40; ++i) {
+        const int column = (i - 1) / 10, row = (i - 1) % 10;
+        QLabel *label = run.control(lineName(i));
+        QVERIFY2(label, qPrintable(lineName(i)));
+        const QRect expected = platform::twipsRect(lefts[column], (column < 2 ? topLeft : topRight) + 450 * row,
+                                                   width, 435);
+        QCOMPARE(label->geometry(), expected);
+    }
+    QCOMPARE(window->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^LblOp\\("))).size(), 40);
+}
+
+void TestResultsWindow::fixedControls()
+{
+    Run run(Program::tallysplit);
+    run.view->open();
+    QWidget *window = run.view->window();
+    QCOMPARE(window->windowTitle(), QStringLiteral("STAMPA DELLE OPERAZIONI"));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(128, 255, 255));
+
+    QLabel *heading = run.control(QStringLiteral("Label5"));
+    QVERIFY(heading);
+    QCOMPARE(heading->text(), QStringLiteral("E S E R C I Z I   E S E G U I T I "));
+    QCOMPARE(heading->geometry(), platform::twipsRect(660, 120, 10725, 525));
+    QVERIFY(heading->alignment() & Qt::AlignHCenter);
+    QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    QCOMPARE(heading->font().pointSizeF(), 15.75);
+    QVERIFY(heading->font().bold());
+
+    const std::array<QRect, 4> times{platform::twipsRect(450, 5520, 2535, 525), platform::twipsRect(3210, 5520, 2565, 525),
+                                     platform::twipsRect(6000, 5520, 2535, 525),
+                                     platform::twipsRect(8850, 5520, 2535, 525)};
+    for (int k = 1; k <= 4; ++k) {
+        QLabel *time = run.control(QStringLiteral("Label%1").arg(k));
+        QVERIFY(time);
+        QCOMPARE(time->geometry(), times[std::size_t(k - 1)]);
+        QCOMPARE(time->frameShape(), QFrame::Box);
+        QCOMPARE(time->font().pointSizeF(), 8.25);
+        QCOMPARE(time->palette().color(QPalette::Window), QColor(192, 255, 255));
+    }
+    QLabel *line = run.control(lineName(17));
+    QCOMPARE(line->palette().color(QPalette::Window), QColor(192, 255, 255));
+    QCOMPARE(line->frameShape(), QFrame::NoFrame);
+    QVERIFY(line->alignment() & Qt::AlignLeft);
+
+    auto *exit = run.control<QPushButton>(QStringLiteral("Command1"));
+    auto *print = run.control<QPushButton>(QStringLiteral("cmdStampaS"));
+    QVERIFY(exit && print);
+    QCOMPARE(exit->text(), QStringLiteral("ESCI"));
+    QCOMPARE(print->text(), QStringLiteral("STAMPA LE OPERAZIONI"));
+    QCOMPARE(exit->geometry(), platform::twipsRect(2670, 6390, 2955, 585));
+    QCOMPARE(print->geometry(), platform::twipsRect(5970, 6390, 2955, 585));
+    QCOMPARE(print->font().pointSizeF(), 11.25);
+    QCOMPARE(print->palette().color(QPalette::Button), QColor(128, 255, 255));
+
+    auto *menuBar = window->findChild<QMenuBar *>();
+    QVERIFY(menuBar);
+    QCOMPARE(menuBar->actions().size(), 1);
+    QCOMPARE(menuBar->actions()[0]->text(), QStringLiteral("File"));
+    auto *esci = run.control<QAction>(QStringLiteral("MnuEsci"));
+    QVERIFY(esci);
+    QCOMPARE(esci->text(), QStringLiteral("Esci"));
+    QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+void TestResultsWindow::filling_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("halfLast");
+    QTest::addColumn<QStringList>("timeTexts");
+    QTest::newRow("full series") << 40 << false
+                                 << QStringList{"Tempo totale:     47 sec.", "Tempo totale:     54 sec.",
+                                                "Tempo totale:     61 sec.", "Tempo totale:     68 sec."};
+    QTest::newRow("after one exercise, later times empty")
+        << 10 << false
+        << QStringList{"Tempo totale:     47 sec.", "Tempo totale:     sec.", "Tempo totale:     sec.",
+                       "Tempo totale:     sec."};
+    QTest::newRow("mid exercise, last line only shown")
+        << 23 << true
+        << QStringList{"Tempo totale:     47 sec.", "Tempo totale:     54 sec.", "Tempo totale:     61 sec.",
+                       "Tempo totale:     sec."};
+}
+
+void TestResultsWindow::filling()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, halfLast);
+    QFETCH(QStringList, timeTexts);
+    Run run(Program::tallyup, fixtureSeries(lines, halfLast));
+    run.view->open();
+    for (int i = 1; i <= 40; ++i)
+        QCOMPARE(run.control(lineName(i))->text(), i <= lines ? run.records.log.records[std::size_t(i)] : QString());
+    if (halfLast)
+        QVERIFY(run.control(lineName(lines))->text().endsWith(QStringLiteral("= .")));
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(run.control(QStringLiteral("Label%1").arg(k))->text(), timeTexts[k - 1]);
+}
+
+// The padded numbers only stay in columns when every character is as wide as a blank.
+void TestResultsWindow::linesLineUpInFixedPitch()
+{
+    Run run;
+    run.view->open();
+    QLabel *line = run.control(lineName(1));
+    QVERIFY(QFontInfo(line->font()).fixedPitch());
+    QCOMPARE(line->font().pointSizeF(), 9.75);
+    const QFontMetrics metrics(line->font());
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral(" 7 +  8 = . (15)  3")),
+             metrics.horizontalAdvance(QStringLiteral("17 + 18 = . (35) 13")));
+}
+
+void TestResultsWindow::closing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("timesEmptied");
+    QTest::newRow("ESCI") << "ESCI" << true;
+    QTest::newRow("menu Esci") << "menu" << false;
+    QTest::newRow("close box") << "close box" << false;
+}
+
+void TestResultsWindow::closing()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, timesEmptied);
+    Run run(Program::tallydown, fixtureSeries(40));
+    const auto timesBefore = run.records.log.exerciseTimes;
+    QWidget *window = run.openOverDrill();
+    QWidget *drillWindow = run.session.working().window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    int newSeries = 0;
+    platform::ActivationWatch::onActivatedFromProgram(drillWindow, [&newSeries] { ++newSeries; });
+
+    if (way == QLatin1String("ESCI"))
+        QTest::mouseClick(run.control<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+    else if (way == QLatin1String("menu"))
+        run.control<QAction>(QStringLiteral("MnuEsci"))->trigger();
+    else
+        window->close();
+    flushDeletes();
+
+    QVERIFY(!run.view->window()); // unloaded
+    QVERIFY(QTest::qWaitForWindowActive(drillWindow));
+    QCOMPARE(QApplication::activeWindow(), drillWindow);
+    QCOMPARE(newSeries, 1);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(run.records.log.exerciseTimes[std::size_t(k)],
+                 timesEmptied ? QString() : timesBefore[std::size_t(k)]);
+    QCOMPARE(run.records.log.records, fixtureSeries(40).log.records); // the lines are never touched
+
+    run.view->open();
+    QCOMPARE(run.control(QStringLiteral("Label2"))->text(),
+             timesEmptied ? QStringLiteral("Tempo totale:     sec.") : QStringLiteral("Tempo totale:     54 sec."));
+}
+
+void TestResultsWindow::secondOpeningOnlyRaises()
+{
+    Run run;
+    QWidget *first = run.openOverDrill();
+    run.records.progress.progressive = 1;
+    run.records.log.records[1] = QStringLiteral(" 1 + 1 = .");
+    run.records.log.exerciseTimes[1].clear();
+    run.session.working().window()->activateWindow();
+    run.view->open();
+    QCOMPARE(run.view->window(), first);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QCOMPARE(run.control(lineName(1))->text(), results::testing::fixtureLine(1));
+    QCOMPARE(run.control(lineName(2))->text(), results::testing::fixtureLine(2));
+    QCOMPARE(run.control(QStringLiteral("Label1"))->text(), QStringLiteral("Tempo totale:     47 sec."));
+}
+
+void TestResultsWindow::reopeningAfterCloseFillsAfresh()
+{
+    Run run;
+    run.view->open();
+    run.view->window()->close();
+    flushDeletes();
+    run.records = fixtureSeries(3, true);
+    run.view->open();
+    QCOMPARE(run.control(lineName(3))->text(), run.records.log.records[3]);
+    QCOMPARE(run.control(lineName(4))->text(), QString());
+}
+
+// A new series may have begun behind the open window: the page shows it, the window does not.
+void TestResultsWindow::printButtonPrintsTheLogAsItIsNow()
+{
+    Run run;
+    run.openOverDrill();
+    run.records.progress.progressive = 1;
+    run.records.log.records[1] = QStringLiteral(" 9 - 4 = .");
+    QTest::mouseClick(run.control<QPushButton>(QStringLiteral("cmdStampaS")), Qt::LeftButton);
+    QVERIFY(run.fake.printers.log.contains(QStringLiteral("print  9 - 4 = .")));
+    QVERIFY(!run.fake.printers.log.contains(QStringLiteral("print ") + results::testing::fixtureLine(2)));
+    QCOMPARE(run.fake.printers.log.last(), QStringLiteral("end"));
+    QCOMPARE(run.control(lineName(1))->text(), results::testing::fixtureLine(1));
+    QVERIFY(run.view->window()->isVisible());
+}
+
+void TestResultsWindow::printerFailureKeepsTheWindow()
+{
+    Run run(Program::tallytimes);
+    QWidget *window = run.openOverDrill();
+    run.fake.printers.failAtCall = 12;
+    QTest::mouseClick(run.control<QPushButton>(QStringLiteral("cmdStampaS")), Qt::LeftButton);
+    flushDeletes();
+    QCOMPARE(run.view->window(), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(int(run.fake.messages.calls.size()), 1);
+    QCOMPARE(run.fake.messages.calls[0].text, QStringLiteral("Problema di stampa nella stampante utilizzata."));
+    QCOMPARE(run.fake.messages.calls[0].title, shell::variant(Program::tallytimes).productName);
+    QCOMPARE(run.fake.printers.log.last(), QStringLiteral("kill"));
+}
+
+QTEST_MAIN(TestResultsWindow)
+#include "tst_resultswindow.moc"
