@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 namespace shell {
@@ -33,13 +34,14 @@ int runProgram(int argc, char *argv[], const ProgramVariant &variant, const Work
     QApplication::setApplicationDisplayName(QString());
     // The windows paint their own button faces; Fusion is the style that honours them everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/%1.svg")
-                                          .arg(variant.family == Family::Drill ? "drill" : "worksheet")));
     loadItalianTranslations();
 
     platform::QtPlatform machine(std::move(printers));
     Session session(variant, machine.platform(), working);
     session.start();
+    // Rendering the icon loads the SVG engine; the pupil waits for the window, not for its icon.
+    const QString icon = QStringLiteral(":/shell/%1.svg").arg(variant.family == Family::Drill ? "drill" : "worksheet");
+    QTimer::singleShot(0, &app, [icon] { QApplication::setWindowIcon(QIcon(icon)); });
     return QApplication::exec();
 }
 
