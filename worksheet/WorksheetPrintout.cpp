@@ -1,0 +1,157 @@
+#include "WorksheetPrintout.h"
+
+#include "results/FontChoice.h"
+
+#include <algorithm>
+#include <array>
+
+namespace worksheet {
+
+namespace {
+
+enum class FooterLine { Objective, Level, Credit };
+
+// What differs between the programs' pages.
+struct PageLook
+{
+    QString nameLine;
+    bool courierInHeading = false; // "Courier" by name, whatever the font choice found
+    bool courierBeforeFooter = false;
+    std::array<FooterLine, 3> footer{FooterLine::Objective, FooterLine::Level, FooterLine::Credit};
+};
+
+std::array<PageLook, shell::programCount> makeLooks()
+{
+    using shell::Program;
+    std::array<PageLook, shell::programCount> looks{};
+    const auto at = [&looks](Program p) -> PageLook & { return looks[std::size_t(p)]; };
+    const QString cognome = QStringLiteral("Cognome e nome:");
+
+    at(Program::sheetquad).nameLine = QStringLiteral("Cognome e nome: ");
+    at(Program::sheetup) = {QStringLiteral("Nome e cognome"), true, true};
+    at(Program::sheetupdown) = {cognome, true};
+    at(Program::sheettimesplit) = {cognome, true};
+    at(Program::sheetdown).nameLine = cognome;
+    at(Program::sheetsplit).nameLine = cognome;
+    at(Program::sheettimes) = {cognome, true, false, {FooterLine::Objective, FooterLine::Credit, FooterLine::Level}};
+    return looks;
+}
+
+const PageLook &pageLook(shell::Program program)
+{
+    static const std::array<PageLook, shell::programCount> looks = makeLooks();
+    return looks.at(std::size_t(program));
+}
+
+const QString courier = QStringLiteral("Courier");
+const QString printerProblem = QStringLiteral("Problema di stampa nella stampante utilizzata.");
+
+void printAt(platform::Printer &printer, int x, int y, const QString &text)
+{
+    printer.setCurrentX(x);
+    printer.setCurrentY(y);
+    printer.print(text);
+}
+
+QString footerText(FooterLine line, const Worksheet &sheet, const PrintChoice &choice)
+{
+    switch (line) {
+    case FooterLine::Objective:
+        return sheet.objective;
+    case FooterLine::Level:
+        return sheet.levelLabel + sheet.rangeCaption;
+    case FooterLine::Credit:
+        return choice.printCredit;
+    }
+    return {};
+}
+
+} // namespace
+
+PrintChoice printChoice(const shell::ProgramVariant &variant, PrintButton button)
+{
+    if (button == PrintButton::Pupils)
+        return {1, variant.worksheet.pupilCredit};
+    return {2, variant.worksheet.teacherCredit};
+}
+
+QPoint gridPosition(int exercise, int operation)
+{
+    static constexpr int columnX[4] = {1000, 3500, 6000, 8500};
+    const int column = (exercise - 1) % 4;
+    const int band = (exercise - 1) / 4;
+    return {columnX[column], 2000 + 4500 * band + 400 * (operation - 1)};
+}
+
+bool composeWorksheetPage(platform::Printer &printer, const shell::ProgramVariant &variant,
+                          const Worksheet &sheet, const PrintChoice &choice, platform::MessageBoxes &messages,
+                          QWidget *parent)
+{
+    if (!results::chooseCourierFont(printer, messages, parent, variant.productName))
+        return false;
+    const PageLook &look = pageLook(variant.program);
+
+    if (look.courierInHeading)
+        printer.setFontName(courier);
+    printer.setCurrentX(1000);
+    printer.setCurrentY(1000);
+    printer.setFontSize(14);
+    printer.print(look.nameLine);
+    printer.setCurrentX(1000);
+    printer.setCurrentY(1500);
+    printer.setFontSize(12);
+    printer.print(sheet.modeCaption);
+
+    printer.setFontSize(choice.shownVersion == 1 ? 12 : 10);
+    // The counts are the window's; the table cannot hold more than its own extent.
+    const int exercises = std::clamp(sheet.exerciseCount, 0, maxExercises);
+    const int operations = std::clamp(sheet.operationsPerExercise, 0, maxOperations);
+    for (int e = 1; e <= exercises; ++e) {
+        for (int o = 1; o <= operations; ++o) {
+            const QPoint at = gridPosition(e, o);
+            printAt(printer, at.x(), at.y(), sheet.shownLine[std::size_t(e)][std::size_t(o)]);
+        }
+    }
+
+    if (look.courierBeforeFooter)
+        printer.setFontName(courier);
+    printer.setFontSize(8);
+    const int footerY[3] = {15100, 15300, 15500};
+    for (std::size_t i = 0; i < look.footer.size(); ++i)
+        printAt(printer, 1000, footerY[i], footerText(look.footer[i], sheet, choice));
+
+    printer.endDoc();
+    return true;
+}
+
+void printWorksheet(const shell::ProgramVariant &variant, const Worksheet &sheet, const PrintChoice &choice,
+                    platform::Platform &platform, QWidget *parent)
+{
+    std::unique_ptr<platform::Printer> printer;
+    try {
+        printer = platform.printers.open();
+        composeWorksheetPage(*printer, variant, sheet, choice, platform.messages, parent);
+    } catch (const platform::PrinterError &) {
+        // Wherever the page failed, heading included, it is abandoned whole and the teacher
+        // keeps the sheet to try again.
+        if (printer) {
+            try {
+                printer->killDoc();
+            } catch (const platform::PrinterError &) {
+                // The page is lost either way; the teacher hears about it below.
+            }
+        }
+        platform.messages.show(parent, printerProblem, variant.productName, platform::MessageButtons::Ok);
+    }
+}
+
+void pressPrintButton(const shell::ProgramVariant &variant, Worksheet &sheet, PrintButton button,
+                      platform::Platform &platform, QWidget *parent)
+{
+    const PrintChoice choice = printChoice(variant, button);
+    sheet.shownVersion = choice.shownVersion;
+    sheet.printCredit = choice.printCredit;
+    printWorksheet(variant, sheet, choice, platform, parent);
+}
+
+} // namespace worksheet
