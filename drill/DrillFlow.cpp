@@ -224,6 +224,8 @@ DrillFlow::Outcome DrillFlow::check(const QString &answer)
         m_screen.viewVisible = true;
         m_screen.operazioneVisible = false;
         m_screen.verificaVisible = false;
+        // The button pressed is gone; the next one takes the keyboard, however the check came.
+        m_screen.focus = Focus::NextExercise;
         m_screen.prompt = nextExercisePrompt;
     } else {
         m_screen.operazioneVisible = true;

@@ -25,6 +25,8 @@ public:
     const DrillScreen &screen() const { return m_screen; }
     DrillScreen &screen() { return m_screen; }
     const DrillVariant &variant() const { return m_variant; }
+    const DrillRecords &records() const { return m_records; }
+    const CurrentOperation &current() const { return m_current; }
 
     // The start window's theme step for a mode index.
     void applyTheme(int modeIndex);

@@ -1,6 +1,11 @@
-// The generators over many draws from the real random generator (with a clock that never
-// moves, so the rows that reseed before every attempt must still end), and with scripted
-// draws to show what a rejected attempt does.
+// The generators: every drawable pair of every row fed in through scripted draws (which pairs
+// are accepted), then many draws from the real random generator with a clock that never moves
+// (so the rows that reseed before every attempt must still end), and scripted draws to show
+// what a rejected attempt does.
+//
+// The real draws are sized per row from the rarest value the row must show: a call reseeds the
+// real generator (a full Mersenne Twister re-initialisation, some microseconds), so a fixed,
+// generous count for every row made this test take many seconds for nothing.
 
 #include "drill/Generators.h"
 
@@ -10,6 +15,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 using drill::GeneratorTable;
 
@@ -20,6 +27,12 @@ struct Observed
     int aMin = 1000, aMax = -1, bMin = 1000, bMax = -1, vMin = 100000, vMax = -1;
 };
 
+// The scripted draw that gives x for a number drawn from lo to hi.
+double drawFor(int x, int lo, int hi)
+{
+    return (x - lo + 0.5) / (hi - lo + 1);
+}
+
 } // namespace
 
 class GeneratorsTest : public QObject
@@ -27,18 +40,20 @@ class GeneratorsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyRowOverManyRealDraws_data();
-    void everyRowOverManyRealDraws();
+    void everyRow_data();
+    void everyRow();
     void rejectedAttemptRedrawsBothNumbers();
     void reseedsOncePerCallAndBeforeEveryAttemptWhereTheRowSays_data();
     void reseedsOncePerCallAndBeforeEveryAttemptWhereTheRowSays();
     void levelOutsideTheTableIsRefused();
 };
 
-void GeneratorsTest::everyRowOverManyRealDraws_data()
+void GeneratorsTest::everyRow_data()
 {
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("level");
+    // what is drawn before the test: a from, a to, b from, b to
+    QTest::addColumn<QVector<int>>("drawn");
     // what occurs among accepted pairs: the addends or factors, and the sums or products
     QTest::addColumn<int>("aMin");
     QTest::addColumn<int>("aMax");
@@ -48,45 +63,47 @@ void GeneratorsTest::everyRowOverManyRealDraws_data()
     QTest::addColumn<int>("vMax");
 
     enum { quad, updown, up, down, products };
-    auto row = [](const char *name, int t, int level, int aMin, int aMax, int bMin, int bMax, int vMin, int vMax) {
-        QTest::newRow(name) << t << level << aMin << aMax << bMin << bMax << vMin << vMax;
+    auto row = [](const char *name, int t, int level, QVector<int> drawn, int aMin, int aMax, int bMin, int bMax,
+                  int vMin, int vMax) {
+        QTest::newRow(name) << t << level << drawn << aMin << aMax << bMin << bMax << vMin << vMax;
     };
-    row("livello2 level 1, sum of 30 occurs", quad, 1, 1, 20, 1, 20, 2, 30);
-    row("livello2 level 2", quad, 2, 10, 39, 10, 39, 30, 60);
-    row("livello2 level 3", quad, 3, 20, 70, 20, 70, 60, 90);
-    row("livello2 level 4, addends above 70 never", quad, 4, 20, 70, 20, 70, 40, 90);
+    row("livello2 level 1, sum of 30 occurs", quad, 1, {1, 20, 1, 20}, 1, 20, 1, 20, 2, 30);
+    row("livello2 level 2", quad, 2, {10, 39, 10, 39}, 10, 39, 10, 39, 30, 60);
+    row("livello2 level 3", quad, 3, {20, 79, 20, 79}, 20, 70, 20, 70, 60, 90);
+    row("livello2 level 4, addends above 70 never", quad, 4, {20, 109, 20, 109}, 20, 70, 20, 70, 40, 90);
 
-    row("tallyupdown level 1, b = 0", updown, 1, 1, 10, 0, 9, 1, 10);
-    row("tallyupdown level 2", updown, 2, 1, 10, 0, 9, 1, 19);
-    row("tallyupdown level 3", updown, 3, 1, 20, 0, 19, 10, 30);
-    row("tallyupdown level 4", updown, 4, 5, 19, 5, 19, 10, 38);
-    row("tallyupdown level 5", updown, 5, 20, 59, 20, 59, 40, 98);
-    row("tallyupdown level 6", updown, 6, 5, 49, 5, 49, 10, 98);
+    row("tallyupdown level 1, b = 0", updown, 1, {1, 10, 0, 9}, 1, 10, 0, 9, 1, 10);
+    row("tallyupdown level 2", updown, 2, {1, 10, 0, 9}, 1, 10, 0, 9, 1, 19);
+    row("tallyupdown level 3", updown, 3, {1, 20, 0, 19}, 1, 20, 0, 19, 10, 30);
+    row("tallyupdown level 4", updown, 4, {5, 19, 5, 19}, 5, 19, 5, 19, 10, 38);
+    row("tallyupdown level 5", updown, 5, {20, 59, 20, 59}, 20, 59, 20, 59, 40, 98);
+    row("tallyupdown level 6", updown, 6, {5, 49, 5, 49}, 5, 49, 5, 49, 10, 98);
 
-    row("tallyup level 1", up, 1, 1, 10, 0, 9, 1, 10);
-    row("tallyup level 2, wider", up, 2, 1, 20, 0, 19, 1, 20);
-    row("tallyup level 3, wider", up, 3, 1, 30, 0, 29, 10, 30);
-    row("tallyup level 4", up, 4, 5, 19, 5, 19, 10, 38);
-    row("tallyup level 5", up, 5, 20, 59, 20, 59, 40, 98);
-    row("tallyup level 6, from 20", up, 6, 5, 49, 5, 49, 20, 98);
+    row("tallyup level 1", up, 1, {1, 10, 0, 9}, 1, 10, 0, 9, 1, 10);
+    row("tallyup level 2, wider", up, 2, {1, 20, 0, 19}, 1, 20, 0, 19, 1, 20);
+    row("tallyup level 3, wider", up, 3, {1, 30, 0, 29}, 1, 30, 0, 29, 10, 30);
+    row("tallyup level 4", up, 4, {5, 19, 5, 19}, 5, 19, 5, 19, 10, 38);
+    row("tallyup level 5", up, 5, {20, 59, 20, 59}, 20, 59, 20, 59, 40, 98);
+    row("tallyup level 6, from 20", up, 6, {5, 49, 5, 49}, 5, 49, 5, 49, 20, 98);
 
-    row("tallydown level 1", down, 1, 1, 10, 0, 9, 1, 10);
-    row("tallydown level 2, sums to 10", down, 2, 1, 10, 0, 9, 1, 10);
-    row("tallydown level 3, sums to 20", down, 3, 1, 20, 0, 19, 10, 20);
-    row("tallydown level 4", down, 4, 5, 19, 5, 19, 10, 38);
-    row("tallydown level 5, sums to 90", down, 5, 20, 59, 20, 59, 40, 90);
-    row("tallydown level 6, 99 never drawn", down, 6, 5, 49, 5, 49, 10, 98);
+    row("tallydown level 1", down, 1, {1, 10, 0, 9}, 1, 10, 0, 9, 1, 10);
+    row("tallydown level 2, sums to 10", down, 2, {1, 10, 0, 9}, 1, 10, 0, 9, 1, 10);
+    row("tallydown level 3, sums to 20", down, 3, {1, 20, 0, 19}, 1, 20, 0, 19, 10, 20);
+    row("tallydown level 4", down, 4, {5, 19, 5, 19}, 5, 19, 5, 19, 10, 38);
+    row("tallydown level 5, sums to 90", down, 5, {20, 59, 20, 59}, 20, 59, 20, 59, 40, 90);
+    row("tallydown level 6, 99 never drawn", down, 6, {5, 49, 5, 49}, 5, 49, 5, 49, 10, 98);
 
-    row("livello1 level 1, 1 x 1 and 30", products, 1, 1, 10, 1, 10, 1, 30);
-    row("livello1 level 2, factors to 12", products, 2, 5, 12, 5, 12, 30, 60);
-    row("livello1 level 3, product of 98", products, 3, 5, 19, 5, 19, 60, 98);
-    row("livello1 level 4", products, 4, 5, 19, 5, 19, 25, 98);
+    row("livello1 level 1, 1 x 1 and 30", products, 1, {1, 10, 1, 10}, 1, 10, 1, 10, 1, 30);
+    row("livello1 level 2, factors to 12", products, 2, {5, 14, 5, 14}, 5, 12, 5, 12, 30, 60);
+    row("livello1 level 3, product of 98", products, 3, {5, 19, 5, 19}, 5, 19, 5, 19, 60, 98);
+    row("livello1 level 4", products, 4, {5, 19, 5, 19}, 5, 19, 5, 19, 25, 98);
 }
 
-void GeneratorsTest::everyRowOverManyRealDraws()
+void GeneratorsTest::everyRow()
 {
     QFETCH(int, table);
     QFETCH(int, level);
+    QFETCH(QVector<int>, drawn);
     QFETCH(int, aMin);
     QFETCH(int, aMax);
     QFETCH(int, bMin);
@@ -98,15 +115,53 @@ void GeneratorsTest::everyRowOverManyRealDraws()
                                       &drill::livelloTableUp(), &drill::livelloTableDown(),
                                       &drill::livello1Table()};
     const drill::GeneratorRow &row = tables[table]->at(std::size_t(level - 1));
+    const bool products = table == 4;
+    auto valueOf = [products](int a, int b) { return products ? a * b : a + b; };
 
+    // Every drawable pair: accepted exactly when its sum or product lies in what occurs.
+    platform::testing::FakePlatform scripted;
+    scripted.random.strict = true;
+    int accepted = 0;
+    int extremes[6] = {}; // accepted pairs showing aMin, aMax, bMin, bMax, vMin, vMax
+    for (int a = drawn[0]; a <= drawn[1]; ++a) {
+        for (int b = drawn[2]; b <= drawn[3]; ++b) {
+            scripted.random.script = {drawFor(a, drawn[0], drawn[1]), drawFor(b, drawn[2], drawn[3])};
+            bool taken = true;
+            try {
+                const drill::Pair pair = drill::drawPair(row, scripted.platform);
+                QCOMPARE(pair.a, a);
+                QCOMPARE(pair.b, b);
+            } catch (const std::logic_error &) {
+                taken = false; // rejected: it asked for another attempt
+            }
+            const int v = valueOf(a, b);
+            const bool occurs = v >= vMin && v <= vMax;
+            if (taken != occurs)
+                QFAIL(qPrintable(QStringLiteral("pair %1, %2 accepted: %3").arg(a).arg(b).arg(taken)));
+            if (!taken)
+                continue;
+            QVERIFY(a >= aMin && a <= aMax && b >= bMin && b <= bMax);
+            ++accepted;
+            extremes[0] += a == aMin;
+            extremes[1] += a == aMax;
+            extremes[2] += b == bMin;
+            extremes[3] += b == bMax;
+            extremes[4] += v == vMin;
+            extremes[5] += v == vMax;
+        }
+    }
+    const int rarest = *std::min_element(std::begin(extremes), std::end(extremes));
+    QVERIFY2(rarest > 0, "an extreme that must occur is never accepted");
+
+    // The real generator: enough calls that each extreme shows up but for odds of about 1e-9.
+    const int calls = int(std::ceil(21.0 * accepted / rarest));
     platform::testing::FakePlatform fakes;
     platform::MtRandom real;
     platform::Platform machine{fakes.clock, real, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
-
     Observed seen;
-    for (int i = 0; i < 40000; ++i) {
+    for (int i = 0; i < calls; ++i) {
         const drill::Pair pair = drill::drawPair(row, machine);
-        const int v = row.combine == drill::Combine::Sum ? pair.a + pair.b : pair.a * pair.b;
+        const int v = valueOf(pair.a, pair.b);
         seen.aMin = std::min(seen.aMin, pair.a);
         seen.aMax = std::max(seen.aMax, pair.a);
         seen.bMin = std::min(seen.bMin, pair.b);
