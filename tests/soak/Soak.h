@@ -1,0 +1,60 @@
+#pragma once
+
+// A seeded stream of what a person can do to a running program, played in process through the
+// real widgets, with the program's invariants checked after every event.
+
+#include "shell/Program.h"
+#include "shell/Session.h"
+#include "shell/WorkingWindow.h"
+
+#include "platform/testing/Fakes.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace soak {
+
+// Returns an empty string when every invariant holds, otherwise what broke.
+using Invariants = std::function<QString(shell::Session &)>;
+
+struct Family
+{
+    shell::WorkingWindowFactory windows;
+    Invariants invariants;
+};
+
+struct Outcome
+{
+    bool passed = true;
+    long failedAt = -1; // event number, from 0
+    QString what;       // the broken invariant and the events that led to it
+    long restarts = 0;  // times the program ended and was started again
+};
+
+class Player
+{
+public:
+    Player(shell::Program program, Family family, std::uint64_t seed);
+    ~Player();
+
+    Outcome play(long events);
+
+private:
+    void startProgram();
+    void endProgram();
+    QString oneEvent();
+    QString genericInvariants() const;
+
+    shell::Program m_program;
+    Family m_family;
+    std::mt19937_64 m_rng;
+    platform::testing::FakePlatform m_fakes;
+    std::unique_ptr<shell::Session> m_session;
+    std::unique_ptr<class QWidget> m_otherApplication; // a window the watch does not count as ours
+};
+
+} // namespace soak

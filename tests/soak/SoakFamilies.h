@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Soak.h"
+
+namespace soak {
+
+// The program's working windows as the program itself assembles them, and the invariants of
+// its family.
+Family family(shell::Program program);
+
+} // namespace soak
