@@ -14,6 +14,10 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#ifdef PLATFORM_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -48,6 +52,12 @@ protected:
     {
         if (m_printer.printerState() == QPrinter::Error || m_printer.printerState() == QPrinter::Aborted)
             throw PrinterError("the printer " + m_printer.printerName().toStdString() + " refused the page");
+#ifdef PLATFORM_HAVE_CUPS
+        // Qt hands the page to CUPS when the painter ends and drops the answer: a queue that
+        // rejects jobs or a print service gone away would pass for a printed page.
+        if (cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST)
+            throw PrinterError("the print service refused the page: " + std::string(cupsLastErrorString()));
+#endif
     }
 
 private:
@@ -222,10 +232,19 @@ QStringList printableFontFamilies()
     return names;
 }
 
+void installFontSubstitutes()
+{
+    // A bitmap sans of the old desktops; its widths are close to Arial's, whose metric twin ships
+    // with the programs, and the plain sans of the system comes after it.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+}
+
 QString askForPdfFileWithDialog()
 {
+    // A fresh account may have no documents folder yet; the dialog would open anywhere.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     const QString name = QStringLiteral("%1 %2.pdf")
                              .arg(QCoreApplication::applicationName(),

@@ -67,6 +67,10 @@ private:
 // "Courier New" when the system serves them with an installed fixed-pitch substitute.
 QStringList printableFontFamilies();
 
+// Screen fonts the windows name that the system knows by no alias of its own ("MS Sans Serif"),
+// mapped to an installed face of the same size class. Call once before the first window.
+void installFontSubstitutes();
+
 // Asked for a PDF file when the system has no printer; an empty answer means cancel.
 using PdfFileQuestion = std::function<QString()>;
 

@@ -1,1 +1,57 @@
-// placeholder
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace results::testing {
+
+// A print service of the test's own: cupsd with its configuration, spool, cache, state and logs
+// in a temporary folder, listening on a socket there, handed to this process and to lpstat and
+// lpadmin through CUPS_SERVER. The machine's own print settings are never touched.
+class PrivateCups
+{
+public:
+    PrivateCups();
+    ~PrivateCups(); // stops the service
+    PrivateCups(const PrivateCups &) = delete;
+    PrivateCups &operator=(const PrivateCups &) = delete;
+
+    // Why this machine cannot run a print service of its own (a program missing), or empty.
+    static QString missingTools();
+
+    // Starts the service and waits until lpstat says it runs; returns what went wrong, or empty.
+    QString start();
+    void stop();
+
+    // The queue "PDF", made the service's default. As root it prints through cups-pdf into the
+    // folder /etc/cups/cups-pdf.conf names; otherwise (cups-pdf runs as root only) through a
+    // generic PDF driver into a file of the service's folder. Returns what went wrong, or empty.
+    QString addPdfQueue();
+    // Runs a CUPS client program against this service; returns its error text, or empty.
+    QString client(const QString &program, const QStringList &arguments, QByteArray *output = nullptr) const;
+    // Waits until the queue has no job left to finish; false on time-out.
+    bool waitForJobs(int milliseconds = 90000) const;
+
+    // The PDF files of finished jobs whose title begins with `title`, newest last.
+    QStringList finishedPdfs(const QString &title) const;
+    // Removes what finishedPdfs found, and the output folder if this service created it.
+    void removeOutput(const QString &title);
+
+    // cups-pdf keeps a file per job; the file device keeps only the last job's.
+    bool keepsEveryJob() const { return m_throughCupsPdf; }
+    QString folder() const { return m_dir.path(); }
+    QString errorLog() const;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QProcess> m_cupsd;
+    QString m_outputFolder;
+    bool m_createdOutputFolder = false;
+    bool m_throughCupsPdf = false;
+};
+
+} // namespace results::testing
