@@ -2,9 +2,10 @@
 
 #include "platform/QtPrinter.h"
 #include "shell/Application.h"
+#include "worksheet/WorksheetWorkingWindow.h"
 
 int runWorksheetProgram(int argc, char *argv[], shell::Program program)
 {
-    return shell::runProgram(argc, argv, shell::variant(program), shell::makeStandInWindow,
+    return shell::runProgram(argc, argv, shell::variant(program), worksheet::makeWorksheetWindow,
                              platform::makeQtPrinterProvider());
 }

@@ -1,0 +1,595 @@
+// The worksheet window through its real widgets, opened from the start window as the teacher
+// opens it, in each of the seven worksheet programs.
+
+#include "worksheet/WorksheetWindow.h"
+#include "worksheet/WorksheetWorkingWindow.h"
+
+#include "platform/Looks.h"
+#include "platform/testing/Fakes.h"
+#include "shell/FrmInizio.h"
+#include "shell/Session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using shell::Program;
+using worksheet::LineTable;
+using worksheet::WorksheetWindow;
+
+Q_DECLARE_METATYPE(shell::Program)
+
+namespace {
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QString lineName(int n)
+{
+    return QStringLiteral("LblOp(%1)").arg(n);
+}
+
+struct Run
+{
+    explicit Run(Program program) : session(shell::variant(program), fake.platform, worksheet::makeWorksheetWindow)
+    {
+        session.start();
+        (void)QTest::qWaitForWindowActive(session.startWindow());
+    }
+
+    ~Run() { flushDeletes(); }
+
+    // The mode step and a range button of the start window, as the teacher uses them.
+    WorksheetWindow *choose(int button, int mode = 0)
+    {
+        shell::FrmInizio *start = session.startWindow();
+        start->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(mode);
+        QTest::mouseClick(start->findChild<QPushButton *>(QStringLiteral("Command%1").arg(button)), Qt::LeftButton);
+        WorksheetWindow *w = window();
+        if (w)
+            (void)QTest::qWaitForWindowActive(w);
+        return w;
+    }
+
+    // Over to the start window and back to the worksheet window, without pressing anything.
+    void switchAwayAndBack()
+    {
+        session.startWindow()->activateWindow();
+        (void)QTest::qWaitForWindowActive(session.startWindow());
+        window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(window());
+    }
+
+    WorksheetWindow *window() const { return qobject_cast<WorksheetWindow *>(session.working().window()); }
+
+    template <typename T = QLabel> T *control(const QString &name) const
+    {
+        return window() ? window()->findChild<T *>(name) : nullptr;
+    }
+    QPushButton *button(const char *name) const { return control<QPushButton>(QString::fromUtf8(name)); }
+    QRadioButton *option(const char *name) const { return control<QRadioButton>(QString::fromUtf8(name)); }
+    void click(const char *name) const
+    {
+        QWidget *w = control<QWidget>(QString::fromUtf8(name));
+        QVERIFY2(w, name);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    }
+    QString line(int n) const { return control(lineName(n))->text(); }
+    bool shows(const char *name) const { return !control<QWidget>(QString::fromUtf8(name))->isHidden(); }
+
+    platform::testing::FakePlatform fake;
+    mutable shell::Session session;
+};
+
+const Program allPrograms[] = {Program::sheetquad,  Program::sheetup,    Program::sheetupdown, Program::sheettimesplit,
+                               Program::sheetdown,  Program::sheetsplit, Program::sheettimes};
+const char *programName(Program p)
+{
+    const char *names[] = {"sheetquad", "sheetup", "sheetupdown", "sheettimesplit", "sheetdown", "sheetsplit",
+                           "sheettimes"};
+    return names[int(p) - int(Program::sheetquad)];
+}
+
+void programRows()
+{
+    QTest::addColumn<Program>("program");
+    for (Program p : allPrograms)
+        QTest::newRow(programName(p)) << p;
+}
+
+bool isMixed(Program p)
+{
+    return p == Program::sheetquad || p == Program::sheetupdown || p == Program::sheettimesplit;
+}
+
+// Label n shows exercise e, operation o when n = o + 10 (e - 1).
+QString cell(const LineTable &lines, int n)
+{
+    return lines[std::size_t((n - 1) / 10 + 1)][std::size_t((n - 1) % 10 + 1)];
+}
+
+} // namespace
+
+class WorksheetWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openingShowsHeaderEmptyGridAndMarks_data();
+    void openingShowsHeaderEmptyGridAndMarks();
+    void layoutOfTheControls();
+    void pupilsThenTeachersViewOfOneSheet_data();
+    void pupilsThenTeachersViewOfOneSheet();
+    void optionsShapeTheNextView_data();
+    void optionsShapeTheNextView();
+    void printButtonsShowOnKeyboardFocus();
+    void clearHidesPrintButtonsEmptiesGridAndDrawsAnew_data();
+    void clearHidesPrintButtonsEmptiesGridAndDrawsAnew();
+    void mixedReactivationStartsASheet_data();
+    void mixedReactivationStartsASheet();
+    void optionMarksFollowTheResetCounts();
+    void mixedClearWithFewerCellsKeepsTheRest();
+    void singleOperationWindowUnchangedByAnotherRange_data();
+    void singleOperationWindowUnchangedByAnotherRange();
+    void printedSheetNamesTheRangeItWasDrawnFor();
+    void printButtonsPrintTheShownLines();
+    void closingDiscardsTheWorksheet_data();
+    void closingDiscardsTheWorksheet();
+};
+
+void WorksheetWindowTest::openingShowsHeaderEmptyGridAndMarks_data()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("instruction");
+
+    QTest::newRow("sheetquad") << Program::sheetquad << "FrmStampa" << "VISUALIZZAZIONE SCHEDA" << 1 << 1
+                               << "Numeri da 1 a 30" << " Calcola il termine";
+    QTest::newRow("sheetup") << Program::sheetup << "FrmStampa" << "STAMPA SCHEDE DELLE ADDIZIONI" << 6 << 2
+                             << "Numeri da 40 a 99" << "Calcola ed inserisci la somma o l'addendo";
+    QTest::newRow("sheetupdown") << Program::sheetupdown << "FrmStampa" << "VISUALIZZAZIONE SCHEDA" << 3 << 2
+                                 << "Numeri da 60 a 99" << "Calcola il risultato o il termine.";
+    QTest::newRow("sheettimesplit") << Program::sheettimesplit << "FrmStampa" << "VISUALIZZAZIONE SCHEDA" << 4
+                                    << 0 << "Numeri da 1 a 99" << " Calcola il risultato";
+    QTest::newRow("sheetdown fifth button") << Program::sheetdown << "FrmStampaMeno" << "VISUALIZZAZIONE SCHEDE"
+                                            << 5 << 1 << "Numeri da 70 a 99"
+                                            << "Calcola ed inserisci il minuendo o l'addendo";
+    QTest::newRow("sheetsplit") << Program::sheetsplit << "FrmStampa" << "STAMPA SCHEDE DELLE DIVISIONI" << 3 << 0
+                                << "Numeri da 60 a 90" << "Calcola ed inserisci il quoto";
+    QTest::newRow("sheettimes") << Program::sheettimes << "FrmStampa" << "VISUALIZZAZIONE SCHEDA" << 4 << 2
+                                << "Numeri da 1 a 99" << "Calcola ed inserisci il prodotto o il fattore ";
+}
+
+void WorksheetWindowTest::openingShowsHeaderEmptyGridAndMarks()
+{
+    QFETCH(Program, program);
+    QFETCH(QString, form);
+    QFETCH(QString, title);
+    QFETCH(int, button);
+    QFETCH(int, mode);
+    QFETCH(QString, range);
+    QFETCH(QString, instruction);
+
+    Run run(program);
+    WorksheetWindow *w = run.choose(button, mode);
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), form);
+    QCOMPARE(w->windowTitle(), title);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(run.control(QStringLiteral("Label2"))->text(), range);
+    QCOMPARE(run.control(QStringLiteral("Label1"))->text(), instruction);
+
+    for (int n = 1; n <= 120; ++n) {
+        QLabel *label = run.control(lineName(n));
+        QVERIFY2(label, qPrintable(lineName(n)));
+        QVERIFY(label->text().isEmpty());
+    }
+    QVERIFY(!run.control(lineName(121)));
+    QVERIFY(run.option("Opt3")->isChecked());
+    QVERIFY(run.option("Opt10")->isChecked());
+    QVERIFY(!run.option("Opt1")->isChecked() && !run.option("Opt2")->isChecked() && !run.option("Opt5")->isChecked());
+    QVERIFY(!run.shows("CmdStampaAlunni"));
+    QVERIFY(!run.shows("CmdStampaDocenti"));
+
+    // a sheet has been drawn for the chosen range, but nothing shows it yet
+    QVERIFY(!w->sheet().pupilLine[12][10].isEmpty());
+    QCOMPARE(w->sheet().exerciseCount, 12);
+    QCOMPARE(w->sheet().operationsPerExercise, 10);
+
+    const struct
+    {
+        const char *name;
+        const char *text;
+    } captions[] = {{"Opt1", "4 esercizi"},
+                    {"Opt2", "8 esercizi"},
+                    {"Opt3", "12 esercizi"},
+                    {"Opt5", "5 operazioni per esercizio"},
+                    {"Opt10", "10 operazioni per esercizio"},
+                    {"CmdSchedaAlunni", "VISUALIZZA SCHEDA ALUNNI"},
+                    {"CmdStampaAlunni", "STAMPA SCHEDA "},
+                    {"CmdSchedaDocenti", "VISUALIZZA SCHEDA DOCENTI"},
+                    {"CmdStampaDocenti", "STAMPA SCHEDA"},
+                    {"CmdRicomincia", "Cancella scheda"},
+                    {"Command1", "ESCI"}};
+    for (const auto &c : captions)
+        QCOMPARE(run.control<QAbstractButton>(QString::fromUtf8(c.name))->text(), QString::fromUtf8(c.text));
+    const struct
+    {
+        const char *name;
+        const char *title;
+    } frames[] = {{"Frame1", ""}, {"Frame2", "Esercizi"}, {"Frame5", "Operazioni"},
+                  {"Frame3", "ALUNNI"}, {"Frame4", "DOCENTI"}};
+    for (const auto &f : frames)
+        QCOMPARE(run.control<QGroupBox>(QString::fromUtf8(f.name))->title(), QString::fromUtf8(f.title));
+
+    QMenu *file = run.control<QMenu>(QStringLiteral("MnuFile"));
+    QVERIFY(file);
+    QCOMPARE(file->title(), QStringLiteral("File"));
+    QCOMPARE(run.control<QAction>(QStringLiteral("MnuEsci"))->text(), QStringLiteral("Esci"));
+    QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void WorksheetWindowTest::layoutOfTheControls()
+{
+    Run run(Program::sheetquad);
+    WorksheetWindow *w = run.choose(1);
+    QCOMPARE(w->client()->size(), QSize(platform::twipsToPixels(11910), platform::twipsToPixels(8340)));
+    const struct
+    {
+        QString name;
+        QRect twips;
+    } places[] = {
+        {lineName(1), {105, 990, 2145, 225}},     {lineName(10), {105, 990 + 9 * 210, 2145, 225}},
+        {lineName(11), {2280, 990, 2145, 225}},   {lineName(40), {6630, 990 + 9 * 210, 2145, 225}},
+        {lineName(41), {105, 3195, 2145, 225}},   {lineName(63), {4455, 3195 + 2 * 210, 2145, 225}},
+        {lineName(81), {105, 5400, 2145, 225}},   {lineName(120), {6630, 5400 + 9 * 210, 2145, 225}},
+        {"Frame1", {8910, 840, 3015, 6615}},      {"Frame2", {90, 330, 1365, 2115}},
+        {"Opt1", {105, 510, 1155, 375}},          {"Frame5", {1500, 330, 1395, 2115}},
+        {"Opt10", {60, 1260, 1275, 540}},         {"Frame3", {60, 2580, 2835, 1485}},
+        {"CmdStampaAlunni", {120, 840, 2655, 540}}, {"Frame4", {90, 4200, 2835, 1485}},
+        {"CmdSchedaDocenti", {120, 210, 2655, 540}}, {"CmdRicomincia", {90, 5790, 2835, 540}},
+        {"Command1", {8940, 7590, 2925, 525}},
+    };
+    for (const auto &p : places) {
+        QWidget *c = run.control<QWidget>(p.name);
+        QVERIFY2(c, qPrintable(p.name));
+        QCOMPARE(c->geometry(), platform::twipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
+    }
+    QCOMPARE(run.control<QWidget>(QStringLiteral("Opt10"))->parent()->objectName(), QStringLiteral("Frame5"));
+    QCOMPARE(run.control<QWidget>(QStringLiteral("CmdStampaDocenti"))->parent()->objectName(), QStringLiteral("Frame4"));
+    QCOMPARE(run.control<QWidget>(QStringLiteral("CmdRicomincia"))->parent()->objectName(), QStringLiteral("Frame1"));
+    QCOMPARE(run.control(lineName(1))->font().pointSizeF(), 8.25);
+}
+
+void WorksheetWindowTest::pupilsThenTeachersViewOfOneSheet_data()
+{
+    programRows();
+}
+
+void WorksheetWindowTest::pupilsThenTeachersViewOfOneSheet()
+{
+    QFETCH(Program, program);
+    Run run(program);
+    WorksheetWindow *w = run.choose(2, 2);
+    const LineTable pupils = w->sheet().pupilLine;
+    const LineTable teachers = w->sheet().teacherLine;
+
+    run.click("CmdSchedaAlunni");
+    QVERIFY(run.shows("CmdStampaAlunni"));
+    QVERIFY(!run.shows("CmdStampaDocenti"));
+    for (int n = 1; n <= 120; ++n) {
+        QCOMPARE(run.line(n), cell(pupils, n));
+        QVERIFY(!run.line(n).isEmpty());
+    }
+    QCOMPARE(w->sheet().shownLine, pupils);
+
+    run.click("CmdSchedaDocenti");
+    QVERIFY(run.shows("CmdStampaAlunni"));
+    QVERIFY(run.shows("CmdStampaDocenti"));
+    for (int n = 1; n <= 120; ++n) {
+        QCOMPARE(run.line(n), cell(teachers, n));
+        QVERIFY(run.line(n).startsWith(cell(pupils, n)));
+        QVERIFY(run.line(n).endsWith(QLatin1Char(')')));
+    }
+    QCOMPARE(w->sheet().shownLine, teachers);
+    // a view never draws
+    QCOMPARE(w->sheet().pupilLine, pupils);
+}
+
+void WorksheetWindowTest::optionsShapeTheNextView_data()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<QString>("exercisesOption");
+    QTest::addColumn<QString>("operationsOption");
+    QTest::addColumn<int>("exercises");
+    QTest::addColumn<int>("operations");
+    for (Program p : allPrograms)
+        QTest::addRow("%s 4 by 5", programName(p)) << p << "Opt1" << "Opt5" << 4 << 5;
+    QTest::newRow("sheetquad 8 by 10") << Program::sheetquad << "Opt2" << "Opt10" << 8 << 10;
+    QTest::newRow("sheetdown 12 by 5") << Program::sheetdown << "Opt3" << "Opt5" << 12 << 5;
+}
+
+void WorksheetWindowTest::optionsShapeTheNextView()
+{
+    QFETCH(Program, program);
+    QFETCH(QString, exercisesOption);
+    QFETCH(QString, operationsOption);
+    QFETCH(int, exercises);
+    QFETCH(int, operations);
+
+    Run run(program);
+    WorksheetWindow *w = run.choose(1);
+    run.click("CmdSchedaDocenti"); // a full view first
+    const LineTable firstView = w->sheet().shownLine;
+    const LineTable pupils = w->sheet().pupilLine;
+
+    run.click(qPrintable(exercisesOption));
+    run.click(qPrintable(operationsOption));
+    QCOMPARE(w->sheet().exerciseCount, exercises);
+    QCOMPARE(w->sheet().operationsPerExercise, operations);
+    // an option alone redraws nothing
+    QCOMPARE(run.line(120), cell(firstView, 120));
+    QCOMPARE(w->sheet().pupilLine, pupils);
+
+    run.click("CmdSchedaAlunni");
+    for (int n = 1; n <= 120; ++n) {
+        const int e = (n - 1) / 10 + 1, o = (n - 1) % 10 + 1;
+        const bool inShape = e <= exercises && o <= operations;
+        QCOMPARE(run.line(n), inShape ? cell(pupils, n) : QString());
+        QCOMPARE(cell(w->sheet().shownLine, n), inShape ? cell(pupils, n) : cell(firstView, n));
+    }
+    QCOMPARE(w->sheet().pupilLine, pupils);
+}
+
+void WorksheetWindowTest::printButtonsShowOnKeyboardFocus()
+{
+    Run run(Program::sheetsplit);
+    WorksheetWindow *w = run.choose(4);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QWidget *view = run.button("CmdSchedaAlunni");
+    // Tab from the opening focus until the pupils' view button has it
+    for (int i = 0; i < 10 && QApplication::focusWidget() != view; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), view);
+    QVERIFY(run.shows("CmdStampaAlunni"));
+    QVERIFY(!run.shows("CmdStampaDocenti"));
+    QVERIFY(run.line(1).isEmpty()); // the focus alone shows nothing
+
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(run.line(1), w->sheet().pupilLine[1][1]);
+
+    for (int i = 0; i < 10 && QApplication::focusWidget() != run.button("CmdSchedaDocenti"); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), run.button("CmdSchedaDocenti"));
+    QVERIFY(run.shows("CmdStampaDocenti"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(run.line(1), w->sheet().teacherLine[1][1]);
+}
+
+void WorksheetWindowTest::clearHidesPrintButtonsEmptiesGridAndDrawsAnew_data()
+{
+    programRows();
+}
+
+void WorksheetWindowTest::clearHidesPrintButtonsEmptiesGridAndDrawsAnew()
+{
+    QFETCH(Program, program);
+    Run run(program);
+    WorksheetWindow *w = run.choose(2);
+    run.click("CmdSchedaAlunni");
+    run.click("CmdSchedaDocenti");
+    const LineTable before = w->sheet().pupilLine;
+    const LineTable shown = w->sheet().shownLine;
+
+    run.click("CmdRicomincia");
+    QVERIFY(!run.shows("CmdStampaAlunni"));
+    QVERIFY(!run.shows("CmdStampaDocenti"));
+    for (int n = 1; n <= 120; ++n)
+        QVERIFY(run.line(n).isEmpty());
+    QVERIFY(w->sheet().pupilLine != before);
+    QCOMPARE(w->sheet().shownLine, shown);
+
+    run.click("CmdSchedaAlunni");
+    QCOMPARE(run.line(1), w->sheet().pupilLine[1][1]);
+    QCOMPARE(w->sheet().shownLine, w->sheet().pupilLine);
+    QVERIFY(run.shows("CmdStampaAlunni"));
+    QVERIFY(!run.shows("CmdStampaDocenti"));
+}
+
+void WorksheetWindowTest::mixedReactivationStartsASheet_data()
+{
+    programRows();
+}
+
+void WorksheetWindowTest::mixedReactivationStartsASheet()
+{
+    QFETCH(Program, program);
+    Run run(program);
+    WorksheetWindow *w = run.choose(1);
+    run.click("CmdSchedaAlunni");
+    const LineTable before = w->sheet().pupilLine;
+
+    run.switchAwayAndBack();
+    QCOMPARE(run.window(), w);
+    QCOMPARE(w->sheet().pupilLine != before, isMixed(program));
+    // the grid keeps the old view in every program
+    QCOMPARE(run.line(1), cell(before, 1));
+    QCOMPARE(run.line(120), cell(before, 120));
+}
+
+void WorksheetWindowTest::optionMarksFollowTheResetCounts()
+{
+    for (Program program : {Program::sheetquad, Program::sheetupdown, Program::sheettimesplit}) {
+        Run run(program);
+        WorksheetWindow *w = run.choose(3);
+        run.click("Opt1");
+        run.click("Opt5");
+        run.click("CmdSchedaAlunni");
+        const LineTable shown = w->sheet().shownLine;
+
+        run.switchAwayAndBack();
+        QCOMPARE(w->sheet().exerciseCount, 12);
+        QCOMPARE(w->sheet().operationsPerExercise, 10);
+        QVERIFY(run.option("Opt3")->isChecked());
+        QVERIFY(run.option("Opt10")->isChecked());
+        QVERIFY(!run.option("Opt1")->isChecked());
+        QVERIFY(!run.option("Opt5")->isChecked());
+        QCOMPARE(run.line(5), cell(shown, 5));
+        QVERIFY(run.line(6).isEmpty());
+
+        run.click("CmdSchedaAlunni");
+        QVERIFY(!run.line(120).isEmpty());
+    }
+}
+
+void WorksheetWindowTest::mixedClearWithFewerCellsKeepsTheRest()
+{
+    Run run(Program::sheetquad);
+    WorksheetWindow *w = run.choose(2, 2);
+    const LineTable before = w->sheet().pupilLine;
+    run.click("Opt1");
+    run.click("Opt5");
+    run.click("CmdRicomincia");
+    run.click("Opt3");
+    run.click("Opt10");
+    run.click("CmdSchedaAlunni");
+    for (int n = 1; n <= 120; ++n) {
+        const bool redrawn = (n - 1) / 10 < 4 && (n - 1) % 10 < 5;
+        if (!redrawn)
+            QCOMPARE(run.line(n), cell(before, n));
+    }
+    QVERIFY(run.line(1) != cell(before, 1) || run.line(2) != cell(before, 2) || run.line(3) != cell(before, 3));
+}
+
+void WorksheetWindowTest::singleOperationWindowUnchangedByAnotherRange_data()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<QString>("firstRange");
+    QTest::addColumn<QString>("secondRange");
+    QTest::newRow("sheetup") << Program::sheetup << "Numeri da 1 a 20" << "Numeri da 20 a 40";
+    QTest::newRow("sheetdown") << Program::sheetdown << "Numeri da 1 a 20" << "Numeri da 20 a 40";
+    QTest::newRow("sheetsplit") << Program::sheetsplit << "Numeri da 1 a 30" << "Numeri da 30 a 60";
+    QTest::newRow("sheettimes") << Program::sheettimes << "Numeri da 1 a 30" << "Numeri da 30 a 60";
+}
+
+void WorksheetWindowTest::singleOperationWindowUnchangedByAnotherRange()
+{
+    QFETCH(Program, program);
+    QFETCH(QString, firstRange);
+    QFETCH(QString, secondRange);
+    Run run(program);
+    WorksheetWindow *w = run.choose(1);
+    run.click("CmdSchedaDocenti");
+    const LineTable sheet = w->sheet().teacherLine;
+
+    run.session.startWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(run.session.startWindow()));
+    QCOMPARE(run.choose(2, 1), w);
+    QCOMPARE(w->sheet().teacherLine, sheet);
+    QCOMPARE(run.control(QStringLiteral("Label2"))->text(), firstRange);
+    QCOMPARE(run.line(1), cell(sheet, 1));
+    QVERIFY(run.shows("CmdStampaDocenti"));
+
+    // "Cancella scheda" draws for the new choice, and the header says so
+    run.click("CmdRicomincia");
+    QCOMPARE(w->sheet().rangeCaption, secondRange);
+    QCOMPARE(run.control(QStringLiteral("Label2"))->text(), secondRange);
+    QCOMPARE(run.control(QStringLiteral("Label1"))->text(), shell::variant(program).modes[1].instruction);
+    QVERIFY(w->sheet().teacherLine != sheet);
+}
+
+void WorksheetWindowTest::printedSheetNamesTheRangeItWasDrawnFor()
+{
+    // sheetdown keeps its sheet when another range is chosen; the page must still name the
+    // range of the numbers on it, not the one chosen since.
+    Run run(Program::sheetdown);
+    WorksheetWindow *w = run.choose(1);
+    run.click("CmdSchedaAlunni");
+    run.session.startWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(run.session.startWindow()));
+    run.choose(5);
+    run.click("CmdSchedaAlunni");
+    run.click("CmdStampaAlunni");
+    const QStringList &log = run.fake.printers.log;
+    QVERIFY(log.contains(QStringLiteral("print ") + w->sheet().levelLabel + QStringLiteral("Numeri da 1 a 20")));
+    QVERIFY(!log.join(QLatin1Char('\n')).contains(QStringLiteral("Numeri da 70 a 99")));
+}
+
+void WorksheetWindowTest::printButtonsPrintTheShownLines()
+{
+    Run run(Program::sheettimes);
+    WorksheetWindow *w = run.choose(1);
+    run.click("CmdSchedaAlunni");
+    run.click("CmdStampaAlunni");
+    QCOMPARE(w->sheet().shownVersion, 1);
+    QCOMPARE(w->sheet().printCredit, QStringLiteral("Scheda per alunni stampata con Oberix"));
+    QVERIFY(run.fake.printers.log.contains(QStringLiteral("print ") + w->sheet().pupilLine[3][7]));
+    QVERIFY(run.fake.printers.log.contains(QStringLiteral("end")));
+
+    run.fake.printers.log.clear();
+    run.click("CmdSchedaDocenti");
+    run.click("CmdStampaDocenti");
+    QCOMPARE(w->sheet().shownVersion, 2);
+    QCOMPARE(w->sheet().printCredit, QStringLiteral("Scheda per docenti stampata con Oberix"));
+    QVERIFY(run.fake.printers.log.contains(QStringLiteral("print ") + w->sheet().teacherLine[12][10]));
+    // printing changes nothing on screen
+    QCOMPARE(run.line(120), w->sheet().teacherLine[12][10]);
+    QVERIFY(run.fake.messages.calls.empty());
+}
+
+void WorksheetWindowTest::closingDiscardsTheWorksheet_data()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<QString>("way");
+    QTest::newRow("sheetquad ESCI") << Program::sheetquad << "ESCI";
+    QTest::newRow("sheetdown menu Esci") << Program::sheetdown << "menu";
+    QTest::newRow("sheetup close box") << Program::sheetup << "close box";
+}
+
+void WorksheetWindowTest::closingDiscardsTheWorksheet()
+{
+    QFETCH(Program, program);
+    QFETCH(QString, way);
+    Run run(program);
+    QPointer<WorksheetWindow> w = run.choose(1);
+    run.click("Opt2");
+    run.click("CmdSchedaAlunni");
+    const LineTable before = w->sheet().pupilLine;
+
+    if (way == QLatin1String("ESCI"))
+        run.click("Command1");
+    else if (way == QLatin1String("menu"))
+        run.control<QAction>(QStringLiteral("MnuEsci"))->trigger();
+    else
+        w->close();
+    flushDeletes();
+    QVERIFY(w.isNull());
+    QVERIFY(!run.session.working().window());
+    QVERIFY(run.session.startWindow() && run.session.startWindow()->isVisible());
+
+    WorksheetWindow *again = run.choose(1);
+    QVERIFY(again);
+    QVERIFY(run.line(1).isEmpty());
+    QVERIFY(run.option("Opt3")->isChecked());
+    QVERIFY(!run.shows("CmdStampaAlunni"));
+    QCOMPARE(again->sheet().exerciseCount, 12);
+    QVERIFY(again->sheet().shownLine[1][1].isEmpty());
+    QVERIFY(again->sheet().pupilLine != before);
+}
+
+QTEST_MAIN(WorksheetWindowTest)
+#include "tst_worksheetwindow.moc"

@@ -1,1 +1,0 @@
-// The worksheet library grows here.

@@ -1,0 +1,335 @@
+#include "WorksheetWindow.h"
+
+#include "Generation.h"
+#include "SheetVariant.h"
+#include "WorksheetPrintout.h"
+
+#include "platform/ActivationWatch.h"
+#include "platform/Controls.h"
+#include "platform/Looks.h"
+#include "shell/Session.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+namespace worksheet {
+
+using platform::bgr;
+
+namespace {
+
+constexpr int clientWidth = 11910;
+constexpr int clientHeight = 8340;
+constexpr std::uint32_t windowBack = 0x00FFC0C0;
+constexpr std::uint32_t lineBack = 0x00FFFFC0;
+constexpr std::uint32_t frameBack = 0x00FF8080;
+
+const QString arial = QStringLiteral("Arial");
+
+// An option button whose caption wraps inside its place, as the two-line captions need.
+class WrappingRadio final : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        style()->drawControl(QStyle::CE_RadioButton, &option, &painter, this);
+        const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+    }
+};
+
+QRadioButton *makeOption(QWidget *frame, const QString &name, const QString &caption, platform::Place place,
+                         bool wraps)
+{
+    QRadioButton *option = wraps ? new WrappingRadio(caption, frame) : new QRadioButton(caption, frame);
+    option->setObjectName(name);
+    platform::placeTwips(option, place.left, place.top, place.width, place.height);
+    platform::setStyle(option, {arial, 8.25, false});
+    platform::setBackground(option, bgr(windowBack));
+    return option;
+}
+
+QGroupBox *makeOptionFrame(QWidget *parent, const QString &name, const QString &caption, platform::Place place)
+{
+    QGroupBox *frame = platform::makeFrame(parent, name, caption, place);
+    platform::setBackground(frame, bgr(frameBack));
+    return frame;
+}
+
+// Place of label n of the grid: its exercise's block in three bands of four, then its operation.
+platform::Place linePlace(int n)
+{
+    const int blockTops[] = {990, 3195, 5400};
+    const int blockLefts[] = {105, 2280, 4455, 6630};
+    const int exercise = (n - 1) / maxOperations; // from 0
+    const int operation = (n - 1) % maxOperations;
+    return {blockLefts[exercise % 4], blockTops[exercise / 4] + 210 * operation, 2145, 225};
+}
+
+QFont gridFont()
+{
+    // The lines of one type only line up in a fixed pitch; without Courier New the system's
+    // own typewriter face stands in.
+    QFont font = platform::pointFont(QStringLiteral("Courier New"), 8.25);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+} // namespace
+
+WorksheetWindow::WorksheetWindow(shell::Session &session)
+    : platform::Form(session.variant().worksheet.window), m_session(session)
+{
+    build();
+    if (m_session.variant().worksheet.mixed)
+        platform::ActivationWatch::onActivatedFromProgram(this, [this] { startWorksheet(); });
+    else
+        startWorksheet();
+}
+
+QString WorksheetWindow::lineLabelName(int index)
+{
+    return QStringLiteral("LblOp(%1)").arg(index);
+}
+
+void WorksheetWindow::build()
+{
+    const shell::ProgramVariant &v = m_session.variant();
+    const HeaderLook &header = sheetVariant(v.program).header;
+    QWidget *area = client();
+
+    setWindowTitle(v.worksheet.caption);
+    setBorder(platform::Border::FixedSingle);
+    setClientTwips(clientWidth, clientHeight);
+    platform::setBackground(this, bgr(windowBack));
+    platform::setBackground(area, bgr(windowBack));
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("MnuFile"));
+    QAction *esci = file->addAction(QStringLiteral("Esci"));
+    esci->setObjectName(QStringLiteral("MnuEsci"));
+    connect(esci, &QAction::triggered, this, &WorksheetWindow::close);
+
+    m_range = platform::makeLabel(area, QStringLiteral("Label2"), QString(), header.range);
+    m_instruction = platform::makeLabel(area, QStringLiteral("Label1"), QString(), header.instruction);
+    for (QLabel *label : {m_range, m_instruction}) {
+        platform::setStyle(label, header.style);
+        platform::setForeground(label, bgr(header.text));
+    }
+    platform::setBackground(m_range, bgr(windowBack));
+
+    const QFont lineFont = gridFont();
+    for (int n = 1; n <= maxExercises * maxOperations; ++n) {
+        QLabel *line = platform::makeLabel(area, lineLabelName(n), QString(), linePlace(n));
+        line->setFont(lineFont);
+        platform::setBackground(line, bgr(lineBack));
+        m_lines[std::size_t(n - 1)] = line;
+    }
+
+    QGroupBox *frame1 = platform::makeFrame(area, QStringLiteral("Frame1"), QString(), {8910, 840, 3015, 6615});
+    platform::setBackground(frame1, bgr(windowBack));
+    buildOptions(frame1);
+    buildViews(frame1);
+
+    QPushButton *clear = platform::makeButton(frame1, QStringLiteral("CmdRicomincia"),
+                                              QStringLiteral("Cancella scheda"), {90, 5790, 2835, 540});
+    platform::setStyle(clear, {arial, 9.75, true});
+    platform::setButtonFace(clear, bgr(0x008080FF));
+    clear->installEventFilter(this);
+    connect(clear, &QPushButton::clicked, this, &WorksheetWindow::clearSheet);
+
+    QPushButton *exit = platform::makeButton(area, QStringLiteral("Command1"), QStringLiteral("ESCI"),
+                                             {8940, 7590, 2925, 525});
+    platform::setStyle(exit, {arial, 12, true});
+    exit->installEventFilter(this);
+    connect(exit, &QPushButton::clicked, this, &WorksheetWindow::close);
+
+    // The window opens with the focus on an option, so that no print button shows before the
+    // teacher has asked for a view.
+    m_opt12->setFocus();
+}
+
+void WorksheetWindow::buildOptions(QWidget *frame1)
+{
+    QGroupBox *exercises = makeOptionFrame(frame1, QStringLiteral("Frame2"), QStringLiteral("Esercizi"),
+                                           {90, 330, 1365, 2115});
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        platform::Place place;
+        int count;
+    } exerciseOptions[] = {{"Opt1", "4 esercizi", {105, 510, 1155, 375}, 4},
+                           {"Opt2", "8 esercizi", {150, 1020, 1155, 375}, 8},
+                           {"Opt3", "12 esercizi", {150, 1530, 1155, 375}, 12}};
+    for (const auto &row : exerciseOptions) {
+        QRadioButton *option = makeOption(exercises, QString::fromUtf8(row.name), QString::fromUtf8(row.caption),
+                                          row.place, false);
+        const int count = row.count;
+        connect(option, &QRadioButton::toggled, this, [this, count](bool on) {
+            if (on)
+                m_sheet.exerciseCount = count;
+        });
+        m_opt12 = option;
+    }
+    m_opt12->setChecked(true);
+
+    QGroupBox *operations = makeOptionFrame(frame1, QStringLiteral("Frame5"), QStringLiteral("Operazioni"),
+                                            {1500, 330, 1395, 2115});
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        platform::Place place;
+        int count;
+    } operationOptions[] = {{"Opt5", "5 operazioni per esercizio", {45, 450, 1275, 540}, 5},
+                            {"Opt10", "10 operazioni per esercizio", {60, 1260, 1275, 540}, 10}};
+    for (const auto &row : operationOptions) {
+        QRadioButton *option = makeOption(operations, QString::fromUtf8(row.name), QString::fromUtf8(row.caption),
+                                          row.place, true);
+        const int count = row.count;
+        connect(option, &QRadioButton::toggled, this, [this, count](bool on) {
+            if (on)
+                m_sheet.operationsPerExercise = count;
+        });
+        m_opt10 = option;
+    }
+    m_opt10->setChecked(true);
+}
+
+QPushButton *WorksheetWindow::viewButton(QWidget *frame, const QString &name, const QString &caption, int top)
+{
+    QPushButton *button = platform::makeButton(frame, name, caption, {120, top, 2655, 540});
+    platform::setStyle(button, {arial, 8.25, false});
+    platform::setButtonFace(button, bgr(windowBack));
+    button->installEventFilter(this);
+    return button;
+}
+
+void WorksheetWindow::buildViews(QWidget *frame1)
+{
+    QGroupBox *pupils = makeOptionFrame(frame1, QStringLiteral("Frame3"), QStringLiteral("ALUNNI"),
+                                        {60, 2580, 2835, 1485});
+    QGroupBox *teachers = makeOptionFrame(frame1, QStringLiteral("Frame4"), QStringLiteral("DOCENTI"),
+                                          {90, 4200, 2835, 1485});
+    for (QGroupBox *frame : {pupils, teachers})
+        platform::setStyle(frame, {arial, 8.25, true});
+
+    m_viewPupils = viewButton(pupils, QStringLiteral("CmdSchedaAlunni"), QStringLiteral("VISUALIZZA SCHEDA ALUNNI"), 210);
+    m_printPupils = viewButton(pupils, QStringLiteral("CmdStampaAlunni"), QStringLiteral("STAMPA SCHEDA "), 840);
+    m_viewTeachers =
+        viewButton(teachers, QStringLiteral("CmdSchedaDocenti"), QStringLiteral("VISUALIZZA SCHEDA DOCENTI"), 210);
+    m_printTeachers = viewButton(teachers, QStringLiteral("CmdStampaDocenti"), QStringLiteral("STAMPA SCHEDA"), 840);
+    m_printPupils->hide();
+    m_printTeachers->hide();
+
+    connect(m_viewPupils, &QPushButton::clicked, this, &WorksheetWindow::showPupils);
+    connect(m_viewTeachers, &QPushButton::clicked, this, &WorksheetWindow::showTeachers);
+    connect(m_printPupils, &QPushButton::clicked, this, &WorksheetWindow::printPupils);
+    connect(m_printTeachers, &QPushButton::clicked, this, &WorksheetWindow::printTeachers);
+}
+
+bool WorksheetWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        // A view button that gets the focus, by a click or by the keyboard, brings its print
+        // button out.
+        if (watched == m_viewPupils)
+            m_printPupils->show();
+        else if (watched == m_viewTeachers)
+            m_printTeachers->show();
+    } else if (event->type() == QEvent::KeyPress) {
+        // Qt buttons outside dialogs ignore Enter; here Enter presses the focused button.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (auto *button = qobject_cast<QPushButton *>(watched)) {
+                button->click();
+                return true;
+            }
+        }
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+void WorksheetWindow::startWorksheet()
+{
+    m_sheet.operationsPerExercise = 10;
+    m_sheet.exerciseCount = 12;
+    // The marks tell the counts: an activation that resets the counts resets the marks too.
+    m_opt12->setChecked(true);
+    m_opt10->setChecked(true);
+    drawSheet();
+}
+
+void WorksheetWindow::drawSheet()
+{
+    generaScheda(m_sheet, m_session.variant().program, m_session.settings(), m_session.platform());
+    // The header names what the sheet was drawn for, so it never describes another range.
+    m_range->setText(m_sheet.rangeCaption);
+    m_instruction->setText(m_sheet.modeCaption);
+}
+
+void WorksheetWindow::emptyGrid()
+{
+    for (QLabel *line : m_lines)
+        line->clear();
+}
+
+void WorksheetWindow::showLines(const LineTable &lines)
+{
+    emptyGrid();
+    const int exercises = std::clamp(m_sheet.exerciseCount, 0, maxExercises);
+    const int operations = std::clamp(m_sheet.operationsPerExercise, 0, maxOperations);
+    for (int e = 1; e <= exercises; ++e)
+        for (int o = 1; o <= operations; ++o) {
+            const QString &line = lines[std::size_t(e)][std::size_t(o)];
+            m_lines[std::size_t(o + maxOperations * (e - 1) - 1)]->setText(line);
+            m_sheet.shownLine[std::size_t(e)][std::size_t(o)] = line;
+        }
+}
+
+void WorksheetWindow::showPupils()
+{
+    showLines(m_sheet.pupilLine);
+}
+
+void WorksheetWindow::showTeachers()
+{
+    showLines(m_sheet.teacherLine);
+}
+
+void WorksheetWindow::clearSheet()
+{
+    m_printPupils->hide();
+    m_printTeachers->hide();
+    emptyGrid();
+    drawSheet();
+}
+
+void WorksheetWindow::printPupils()
+{
+    pressPrintButton(m_session.variant(), m_sheet, PrintButton::Pupils, m_session.platform(), this);
+}
+
+void WorksheetWindow::printTeachers()
+{
+    pressPrintButton(m_session.variant(), m_sheet, PrintButton::Teachers, m_session.platform(), this);
+}
+
+} // namespace worksheet
