@@ -74,6 +74,8 @@ QString checkResultsPage(const PdfText &pdf, const drill::DrillRecords &records,
 
     int boldRuns = 0;
     for (const PdfRun &run : pdf.runs) {
+        if (run.text.trimmed().isEmpty())
+            continue; // a blank has no weight to see
         if (run.bold == inHeading(run))
             return QStringLiteral("\"%1\" %2 bold (%3)").arg(run.text, run.bold ? "is" : "is not", run.family);
         boldRuns += run.bold ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -108,10 +109,13 @@ void readFontMetrics(const QString &file, PdfText &out)
 bool havePdfTools()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
-           && !QStandardPaths::findExecutable(QStringLiteral("pdftohtml")).isEmpty();
+           && !QStandardPaths::findExecutable(QStringLiteral("pdftohtml")).isEmpty()
+           && !QStandardPaths::findExecutable(QStringLiteral("pdftocairo")).isEmpty();
 }
 
-PdfText readPdfText(const QString &file)
+namespace {
+
+PdfText readAsIs(const QString &file)
 {
     PdfText out;
     const QByteArray words = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")},
@@ -128,6 +132,26 @@ PdfText readPdfText(const QString &file)
     if (out.error.isEmpty())
         readFontMetrics(file, out);
     return out;
+}
+
+} // namespace
+
+PdfText readPdfText(const QString &file)
+{
+    PdfText out = readAsIs(file);
+    if (!out.error.isEmpty() || !out.fonts.isEmpty() || out.words.isEmpty())
+        return out;
+    // Font descriptors packed into compressed object streams (as CUPS's own PDF filters write
+    // them) cannot be read as text: cairo writes the same page back with plain ones.
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    QString error;
+    runTool(QStringLiteral("pdftocairo"), {QStringLiteral("-pdf"), file, plain}, error);
+    if (!error.isEmpty()) {
+        out.error = error;
+        return out;
+    }
+    return readAsIs(plain);
 }
 
 double commonAdvance(const QList<PdfWord> &words, double tolerance)

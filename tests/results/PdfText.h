@@ -58,6 +58,7 @@ QString checkStringAt(const PdfText &pdf, const QList<PdfWord> &words, const QSt
 // The advance per character shared by every word, or -1 when the words are not in one fixed pitch.
 double commonAdvance(const QList<PdfWord> &words, double tolerance = 0.05);
 
+// pdftotext, pdftohtml and pdftocairo (poppler-utils).
 bool havePdfTools();
 
 } // namespace results::testing

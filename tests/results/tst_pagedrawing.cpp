@@ -55,7 +55,7 @@ private Q_SLOTS:
 void TestPageDrawing::initTestCase()
 {
     if (!results::testing::havePdfTools())
-        QSKIP("pdftotext and pdftohtml are not installed (package poppler-utils)");
+        QSKIP("pdftotext, pdftohtml and pdftocairo are not installed (package poppler-utils)");
 }
 
 void TestPageDrawing::resultsPageOnPdf_data()

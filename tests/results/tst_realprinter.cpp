@@ -145,7 +145,7 @@ void TestRealPrinter::initTestCase()
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
     if (!results::testing::havePdfTools())
-        QSKIP("pdftotext and pdftohtml are not installed (package poppler-utils)");
+        QSKIP("pdftotext, pdftohtml and pdftocairo are not installed (package poppler-utils)");
     // The job title names the PDF that cups-pdf writes: one of this run's own.
     QCoreApplication::setApplicationName(QStringLiteral("tstrealprinter-%1").arg(getpid()));
     const QString error = m_cups.start();
