@@ -125,6 +125,7 @@ private Q_SLOTS:
     // No queue yet: the machine without a printer.
     void noPrinterPrintsIntoAPdfFile();
     void noPrinterCancelPrintsNothing();
+    void noPrinterFileThatCannotBeWrittenIsReported();
     void saveDialogProposesTheDocumentsFolder();
 
     // The default queue of the print service.
@@ -193,6 +194,17 @@ void TestRealPrinter::noPrinterCancelPrintsNothing()
     results::printResults(machine.platform, results::testing::fixtureSeries(40), nullptr, QStringLiteral("Zentora"));
     QCOMPARE(machine.filesAsked, 1);
     QVERIFY(machine.fake.messages.calls.empty());
+}
+
+void TestRealPrinter::noPrinterFileThatCannotBeWrittenIsReported()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("no such folder/risultati.pdf"));
+    Machine machine([&file] { return file; });
+    results::printResults(machine.platform, results::testing::fixtureSeries(40), nullptr, QStringLiteral("Zentora"));
+    QCOMPARE(int(machine.fake.messages.calls.size()), 1);
+    QCOMPARE(machine.fake.messages.calls[0].text, printerProblem);
+    QVERIFY(!QFileInfo::exists(file));
 }
 
 // The standard save dialog, answered as a teacher would: once keeping the name it proposes in a
