@@ -17,6 +17,7 @@ public:
 
 private:
     std::mt19937_64 m_engine;
+    std::uint64_t m_key = 0; // what the reseeds have mixed in so far
 };
 
 } // namespace platform

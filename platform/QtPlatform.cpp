@@ -3,13 +3,24 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QTime>
+#include <QDateTime>
+
+#include <chrono>
+#include <cmath>
 
 namespace platform {
 
 double QtClock::secondsSinceMidnight() const
 {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    using namespace std::chrono;
+    const double now = duration<double>(system_clock::now().time_since_epoch()).count();
+    if (now < m_offsetFrom || now >= m_offsetUntil) {
+        m_offset = QDateTime::currentDateTime().offsetFromUtc();
+        m_offsetFrom = std::floor(now / 900.0) * 900.0;
+        m_offsetUntil = m_offsetFrom + 900.0;
+    }
+    const double local = now + m_offset;
+    return local - std::floor(local / 86400.0) * 86400.0;
 }
 
 MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const QString &title,

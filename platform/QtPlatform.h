@@ -5,10 +5,18 @@
 
 namespace platform {
 
+// Local time of day. The zone's offset is asked of the system once per quarter of an hour
+// (every zone changes its offset on a quarter hour), not at every reading: asking costs a
+// look at the zone file each time, and a sheet reads the clock hundreds of times.
 class QtClock final : public Clock
 {
 public:
     double secondsSinceMidnight() const override;
+
+private:
+    mutable double m_offset = 0;
+    mutable double m_offsetFrom = 1;  // UTC seconds; an empty interval until the first reading
+    mutable double m_offsetUntil = 0;
 };
 
 class QtMessageBoxes final : public MessageBoxes

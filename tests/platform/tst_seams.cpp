@@ -2,9 +2,12 @@
 
 #include "platform/MtRandom.h"
 #include "platform/Looks.h"
+#include "platform/QtPlatform.h"
 
 #include <QtTest>
 
+#include <cmath>
+#include <ctime>
 #include <set>
 
 class SeamsTest : public QObject
@@ -15,6 +18,9 @@ private Q_SLOTS:
     void drawsStayInsideTheUnitInterval();
     void reseedWithTheSameReadingDoesNotRepeatDraws();
     void fixedSeedRepeatsItsSequence();
+    void theReadingChangesTheDrawsThatFollow();
+    void theRealClockReadsLocalTimeOfDay_data();
+    void theRealClockReadsLocalTimeOfDay();
 
     void bgrNotationBecomesRedGreenBlue_data();
     void bgrNotationBecomesRedGreenBlue();
@@ -59,6 +65,47 @@ void SeamsTest::fixedSeedRepeatsItsSequence()
         b.reseed(100.5);
         QCOMPARE(a.next(), b.next());
     }
+}
+
+void SeamsTest::theReadingChangesTheDrawsThatFollow()
+{
+    // Same state, different clock readings: what follows must differ.
+    for (double later : {36000.26, 36001.25, 86399.99}) {
+        platform::MtRandom a(5), b(5);
+        a.reseed(36000.25);
+        b.reseed(later);
+        QVERIFY(a.next() != b.next());
+    }
+}
+
+void SeamsTest::theRealClockReadsLocalTimeOfDay_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("UTC") << QByteArray("UTC");
+    QTest::newRow("half-hour offset") << QByteArray("Asia/Kolkata");
+    QTest::newRow("Rome") << QByteArray("Europe/Rome");
+}
+
+void SeamsTest::theRealClockReadsLocalTimeOfDay()
+{
+    QFETCH(QByteArray, zone);
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    platform::QtClock clock;
+    for (int i = 0; i < 3; ++i) {
+        const double expected = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+        const double read = clock.secondsSinceMidnight();
+        QVERIFY(read >= 0 && read < 86400);
+        double apart = std::abs(read - expected);
+        apart = std::min(apart, 86400 - apart); // a reading either side of midnight
+        QVERIFY2(apart < 0.5, qPrintable(QStringLiteral("%1 against %2").arg(read).arg(expected)));
+    }
+    if (saved.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", saved);
+    tzset();
 }
 
 void SeamsTest::bgrNotationBecomesRedGreenBlue_data()
