@@ -3,6 +3,7 @@
 #include "SeriesFixture.h"
 
 #include "results/FrmStampa.h"
+#include "drill/DrillWorkingWindow.h"
 #include "results/ResultsView.h"
 
 #include "platform/ActivationWatch.h"
@@ -113,6 +114,8 @@ private Q_SLOTS:
 
     void printButtonPrintsTheLogAsItIsNow();
     void printerFailureKeepsTheWindow();
+
+    void drillWindowOpensItAndGetsANewSeriesBack();
 };
 
 void TestResultsWindow::lineLabelsPlacedByProgram_data()
@@ -357,6 +360,47 @@ void TestResultsWindow::printerFailureKeepsTheWindow()
     QCOMPARE(run.fake.messages.calls[0].text, QStringLiteral("Problema di stampa nella stampante utilizzata."));
     QCOMPARE(run.fake.messages.calls[0].title, shell::variant(Program::tallytimes).productName);
     QCOMPARE(run.fake.printers.log.last(), QStringLiteral("kill"));
+}
+
+// The program's own assembly: the drill window hands its records to the results window, and
+// getting the activation back when it closes starts the drill window's next series.
+void TestResultsWindow::drillWindowOpensItAndGetsANewSeriesBack()
+{
+    FakePlatform fake;
+    shell::Session session(shell::variant(Program::tallyquad), fake.platform, [](shell::Session &s) {
+        return drill::makeDrillWindow(s, results::makeResultsView);
+    });
+    shell::PracticeSettings &settings = session.settings();
+    settings.rangeMin = 1;
+    settings.rangeMax = 30;
+    settings.level = 1;
+    settings.typeFirst = 1;
+    settings.typeEnd = 5;
+    session.working().applyMode(0);
+    session.working().open();
+    QWidget *drillWindow = session.working().window();
+    QVERIFY(QTest::qWaitForWindowActive(drillWindow));
+    QTRY_VERIFY(fake.random.draws > 0); // the first operation of a series is on screen
+
+    auto *view = drillWindow->findChild<QAction *>(QStringLiteral("mnuVisualizza"));
+    QVERIFY(view);
+    view->trigger();
+    results::FrmStampa *results = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("FrmStampa") && window->isVisible())
+            results = qobject_cast<results::FrmStampa *>(window);
+    QVERIFY(results);
+    QVERIFY(QTest::qWaitForWindowActive(results));
+    auto *first = results->findChild<QLabel *>(lineName(1));
+    // The operation on screen, not judged yet: the dot where the answer goes, no bracket.
+    QVERIFY2(first->text().contains(QStringLiteral("= .")) && !first->text().contains(u'('), qPrintable(first->text()));
+    QCOMPARE(results->findChild<QLabel *>(lineName(2))->text(), QString());
+
+    const int drawsBefore = fake.random.draws;
+    QTest::mouseClick(results->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    flushDeletes();
+    QVERIFY(QTest::qWaitForWindowActive(drillWindow));
+    QTRY_VERIFY(fake.random.draws > drawsBefore);
 }
 
 QTEST_MAIN(TestResultsWindow)
