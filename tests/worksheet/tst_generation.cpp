@@ -170,11 +170,7 @@ struct Span
     }
 };
 
-// Lowest and highest term and total that the row's draws can reach, worked out by hand.
-struct Extent
-{
-    int termLow, termHigh, totalLow, totalHigh;
-};
+enum Rare { lowTotal = 1, highTotal = 2, highTerm = 4 };
 
 bool isMixed(Program p)
 {
@@ -207,19 +203,35 @@ void GenerationTest::realSheetsReadBack_data()
     QTest::addColumn<Program>("program");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("button");
-    QTest::addColumn<QList<int>>("sums");     // term low, high, total low, high; empty: no sums
+    // lowest and highest term and total, worked out by hand; empty: the program draws no sums
+    QTest::addColumn<QList<int>>("sums");
     QTest::addColumn<QList<int>>("products"); // the same for products
 
+    // Extremes that only one or two pairs of terms reach are too rare to wait for: a fifth value
+    // marks them (lowTotal, highTotal, highTerm), and the draws need only stay inside them.
     const QList<int> none;
-    const QList<int> sums[] = {{}, {1, 20, 2, 30}, {10, 39, 30, 60}, {20, 70, 60, 90}, {20, 70, 40, 90}};
-    const QList<int> products[] = {{}, {1, 10, 1, 30}, {5, 12, 30, 60}, {5, 18, 60, 90}, {5, 18, 25, 90}};
-    const QList<int> sheetupSums[] = {{},           {1, 19, 2, 20},   {1, 20, 2, 40},  {1, 20, 10, 40},
-                                      {10, 39, 40, 70}, {20, 78, 70, 98}, {20, 78, 40, 98}};
+    const QList<int> sums[] = {{},
+                               {1, 20, 2, 30, lowTotal},
+                               {10, 39, 30, 60},
+                               {20, 70, 60, 90, highTerm},
+                               {20, 70, 40, 90, highTerm | lowTotal}};
+    const QList<int> products[] = {{},
+                                   {1, 10, 1, 30, lowTotal},
+                                   {5, 12, 30, 60},
+                                   {5, 18, 60, 90},
+                                   {5, 18, 25, 90, lowTotal}};
+    const QList<int> sheetupSums[] = {{},
+                                      {1, 19, 2, 20, lowTotal},
+                                      {1, 20, 2, 40, lowTotal | highTotal},
+                                      {1, 20, 10, 40, highTotal},
+                                      {10, 39, 40, 70},
+                                      {20, 78, 70, 98, highTerm},
+                                      {20, 78, 40, 98, highTerm | lowTotal}};
     // sheetdown: minuend and subtrahend, then the difference
-    const QList<int> down[] = {{1, 19, 0, 18},  {20, 39, 0, 19}, {10, 39, 0, 29},
-                               {40, 69, 0, 29}, {70, 98, 0, 28}, {40, 98, 0, 58}};
-    const QList<int> split[] = {{1, 19, 1, 30}, {2, 19, 30, 60}, {4, 19, 60, 90}, {1, 9, 1, 9}};
-    const QList<int> times[] = {{1, 19, 1, 30}, {2, 19, 30, 60}, {4, 19, 60, 98}, {1, 19, 1, 98}};
+    const QList<int> down[] = {{1, 19, 0, 18, highTotal},  {20, 39, 0, 19, highTotal}, {10, 39, 0, 29, highTotal},
+                               {40, 69, 0, 29, highTotal}, {70, 98, 0, 28, highTotal}, {40, 98, 0, 58, highTotal}};
+    const QList<int> split[] = {{1, 19, 1, 30, lowTotal}, {2, 19, 30, 60}, {4, 19, 60, 90}, {1, 9, 1, 9, lowTotal}};
+    const QList<int> times[] = {{1, 19, 1, 30, lowTotal}, {2, 19, 30, 60}, {4, 19, 60, 98}, {1, 19, 1, 98, lowTotal}};
 
     const char *modes[] = {"results", "terms", "either"};
     auto rows = [&](Program p, const char *name, int buttons, auto sumsOf, auto productsOf) {
@@ -255,7 +267,7 @@ void GenerationTest::realSheetsReadBack()
     Span term[2], total[2]; // [0] sums (or differences), [1] products
     std::set<int> types;
     std::map<int, std::set<int>> pupilWidths, teacherWidths;
-    for (int sheetNo = 0; sheetNo < 40; ++sheetNo) {
+    for (int sheetNo = 0; sheetNo < 60; ++sheetNo) {
         Worksheet sheet;
         worksheet::generaScheda(sheet, program, settings, p);
         for (int e = 1; e <= 12; ++e)
@@ -293,17 +305,17 @@ void GenerationTest::realSheetsReadBack()
             continue;
         }
         const QList<int> &want = *expected[k];
+        const int rare = want.size() > 4 ? want[4] : 0;
         QCOMPARE(term[k].low, want[0]);
-        QCOMPARE(term[k].high, want[1]);
-        QCOMPARE(total[k].high, want[3]);
-        // A lowest total that only the two lowest terms make is too rare to wait for; the
-        // lowest totals that a redraw bound sets must occur.
-        const bool floorOfTheTerms = program != Program::sheetdown
-                                     && want[2] == (k == 1 ? want[0] * want[0] : 2 * want[0]);
-        if (floorOfTheTerms)
-            QVERIFY(total[k].low >= want[2]);
-        else
+        QVERIFY(term[k].high <= want[1]);
+        QVERIFY(total[k].low >= want[2]);
+        QVERIFY(total[k].high <= want[3]);
+        if (!(rare & highTerm))
+            QCOMPARE(term[k].high, want[1]);
+        if (!(rare & lowTotal))
             QCOMPARE(total[k].low, want[2]);
+        if (!(rare & highTotal))
+            QCOMPARE(total[k].high, want[3]);
     }
 }
 
