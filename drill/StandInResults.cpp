@@ -3,11 +3,33 @@
 #include "platform/Form.h"
 #include "shell/Session.h"
 
+#include <QCloseEvent>
 #include <QPointer>
 
 namespace drill {
 
 namespace {
+
+// Closing hands the activation back to the drill window while this window still has it, so
+// the drill window sees it come from one of the program's own windows and starts a new series.
+class StandInWindow final : public platform::Form
+{
+public:
+    StandInWindow(const QString &name, QWidget *returnTo) : platform::Form(name), m_returnTo(returnTo) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (m_returnTo && m_returnTo->isVisible()) {
+            m_returnTo->raise();
+            m_returnTo->activateWindow();
+        }
+        platform::Form::closeEvent(event);
+    }
+
+private:
+    QPointer<QWidget> m_returnTo;
+};
 
 class StandInResultsView final : public ResultsView
 {
@@ -18,7 +40,7 @@ public:
     void open() override
     {
         if (!m_window) {
-            m_window = new platform::Form(m_session.variant().drill.resultsWindow);
+            m_window = new StandInWindow(m_session.variant().drill.resultsWindow, m_session.working().window());
             m_window->setWindowTitle(QStringLiteral("STAMPA DELLE OPERAZIONI"));
             m_window->setBorder(platform::Border::FixedSingle);
             m_window->setClientTwips(11880, 8310);
