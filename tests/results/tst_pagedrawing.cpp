@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 namespace {
 
 // A high-resolution PDF printer with the printer's default page, as the programs use it.
@@ -42,8 +41,6 @@ class TestPageDrawing : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-
     void resultsPageOnPdf_data();
     void resultsPageOnPdf();
     void abandonedPageLeavesNothing();
@@ -51,12 +48,6 @@ private Q_SLOTS:
     void courierNamesResolveToInstalledFixedPitch();
     void screenFontSubstitutes();
 };
-
-void TestPageDrawing::initTestCase()
-{
-    if (!results::testing::havePdfTools())
-        QSKIP("pdftotext, pdftohtml and pdftocairo are not installed (package poppler-utils)");
-}
 
 void TestPageDrawing::resultsPageOnPdf_data()
 {
@@ -70,6 +61,8 @@ void TestPageDrawing::resultsPageOnPdf()
 {
     QFETCH(QString, courier);
     QFETCH(int, lines);
+    if (!results::testing::havePdfTools())
+        QSKIP("pdftotext, pdftohtml and pdftocairo are not installed (package poppler-utils)");
     if (!platform::printableFontFamilies().contains(courier))
         QFAIL(qPrintable(courier + QStringLiteral(" is not printable here: install fonts-liberation2 and fonts-urw-base35")));
     PdfPage page;
