@@ -6,11 +6,12 @@
 #include "results/ResultsView.h"
 #include "shell/Application.h"
 
+shell::WorkingWindowFactory drillWindows()
+{
+    return [](shell::Session &session) { return drill::makeDrillWindow(session, results::makeResultsView); };
+}
+
 int runDrillProgram(int argc, char *argv[], shell::Program program)
 {
-    platform::installFontSubstitutes();
-    return shell::runProgram(
-        argc, argv, shell::variant(program),
-        [](shell::Session &session) { return drill::makeDrillWindow(session, results::makeResultsView); },
-        platform::makeQtPrinterProvider());
+    return shell::runProgram(argc, argv, shell::variant(program), drillWindows(), platform::makeQtPrinterProvider());
 }

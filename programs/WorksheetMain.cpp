@@ -4,8 +4,13 @@
 #include "shell/Application.h"
 #include "worksheet/WorksheetWorkingWindow.h"
 
+shell::WorkingWindowFactory worksheetWindows()
+{
+    return worksheet::makeWorksheetWindow;
+}
+
 int runWorksheetProgram(int argc, char *argv[], shell::Program program)
 {
-    return shell::runProgram(argc, argv, shell::variant(program), worksheet::makeWorksheetWindow,
+    return shell::runProgram(argc, argv, shell::variant(program), worksheetWindows(),
                              platform::makeQtPrinterProvider());
 }

@@ -3,6 +3,7 @@
 #include "Session.h"
 
 #include "platform/QtPlatform.h"
+#include "platform/QtPrinter.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -30,6 +31,7 @@ int runProgram(int argc, char *argv[], const ProgramVariant &variant, const Work
                std::unique_ptr<platform::PrinterProvider> printers)
 {
     QApplication app(argc, argv);
+    platform::installFontSubstitutes();
     QApplication::setApplicationName(variant.name);
     QApplication::setApplicationDisplayName(QString());
     // The windows paint their own button faces; Fusion is the style that honours them everywhere.
