@@ -47,7 +47,12 @@ enum class ViewButton { LeftOfFine, FarRight };
 DrillLayout otherLayout(ViewButton view, const QString &signFamily)
 {
     DrillLayout l;
-    l.panel = {240, 1320, 11355, 2295}; // the sign labels reach 2295
+    l.panel = {240, 1320, 11355, 2295};
+    // The lower panel takes the same controls, moved up by the same amount.
+    l.numbersTop = 225;
+    l.answerTop = 195;
+    l.signTop = 315;
+    l.equalsTop = 375;
     l.verdict = {630, 3660, 6435, 975};
     l.buttonRow = {900, 5130, 6705, 495};
     const platform::Place wide{7740, 5130, 2655, 495}, narrow{10440, 5130, 1275, 495};

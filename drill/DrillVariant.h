@@ -18,6 +18,11 @@ namespace drill {
 struct DrillLayout
 {
     platform::Place panel;           // frmNumero
+    // Tops of the number panel's controls, which never move up or down.
+    int numbersTop = 390;            // LblNumero1 and LblNumero2
+    int answerTop = 360;
+    int signTop = 480;               // LblSegno
+    int equalsTop = 540;             // LblUguale
     platform::Place verdict;         // LblEsito
     platform::Place buttonRow;       // CmdOperazione, CmdVerifica, CmdEsercizio, placeholder
     platform::Place fine;            // CmdFine

@@ -38,6 +38,20 @@ void moveTo(QWidget *widget, const Place &designed, int left)
     platform::placeTwips(widget, left, designed.top, designed.width, designed.height);
 }
 
+// The tallies and times are laid out for MS Sans Serif, which Linux systems lack; the usual
+// substitute there (DejaVu Sans) is so much wider that the counter loses its 10 and the
+// stars their last column. A face of the same width as Arial comes next instead.
+void applyStyle(QWidget *widget, const TextStyle &style)
+{
+    platform::setStyle(widget, style);
+    if (style.family == sansSerif) {
+        QFont font = widget->font();
+        font.setFamilies({sansSerif, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                          QStringLiteral("Liberation Sans")});
+        widget->setFont(font);
+    }
+}
+
 void paintFace(QPushButton *button, const QColor &face)
 {
     if (face.isValid())
@@ -61,7 +75,7 @@ QLabel *DrillWindow::label(QWidget *parent, const char *name, const QString &tex
                            const TextStyle &style)
 {
     QLabel *l = platform::makeLabel(parent, QString::fromUtf8(name), text, place);
-    platform::setStyle(l, style);
+    applyStyle(l, style);
     return l;
 }
 
@@ -103,7 +117,13 @@ void DrillWindow::build()
 
 void DrillWindow::buildPanel()
 {
-    m_panel = platform::makeFrame(client(), QStringLiteral("frmNumero"), QString(), m_variant.layout.panel, false);
+    // A plain frame: a style sheet on the panel (as a borderless box gets) would paint the
+    // answer box white whatever the theme.
+    m_panel = new QFrame(client());
+    m_panel->setObjectName(QStringLiteral("frmNumero"));
+    m_panel->setFrameShape(QFrame::NoFrame);
+    const Place &panel = m_variant.layout.panel;
+    platform::placeTwips(m_panel, panel.left, panel.top, panel.width, panel.height);
 
     auto number = [this](const QString &name, Place place) {
         QLabel *l = platform::makeLabel(m_panel, name, QString(), place);
@@ -123,9 +143,10 @@ void DrillWindow::buildPanel()
         return l;
     };
 
-    m_number1 = number(QStringLiteral("LblNumero1"), {180, 390, 3015, 1845});
-    m_sign = sign("LblSegno", {3180, 480, 855, 1815});
-    const Place answerPlace{4050, 360, 3015, 1845};
+    const DrillLayout &l = m_variant.layout;
+    m_number1 = number(QStringLiteral("LblNumero1"), {180, l.numbersTop, 3015, 1845});
+    m_sign = sign("LblSegno", {3180, l.signTop, 855, 1815});
+    const Place answerPlace{4050, l.answerTop, 3015, 1845};
     platform::Platform &machine = m_session.platform();
     m_answer = new AnswerBox(m_panel, m_session.variant().drill.answerBoxName, m_variant.answerLength,
                              [&machine] { machine.beeper.beep(); });
@@ -133,8 +154,8 @@ void DrillWindow::buildPanel()
     platform::setStyle(m_answer, big);
     m_answer->setFrame(false);
     m_designed.insert(m_answer, answerPlace);
-    m_equals = sign("LblUguale", {7140, 540, 855, 1815});
-    m_number2 = number(m_variant.number2Name, {8100, 390, 3015, 1845});
+    m_equals = sign("LblUguale", {7140, l.equalsTop, 855, 1815});
+    m_number2 = number(m_variant.number2Name, {8100, l.numbersTop, 3015, 1845});
 
     connect(m_answer, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_flow.answerChanged(text);
@@ -194,8 +215,14 @@ void DrillWindow::buildFrames()
     m_wrong = new StarRow(m_valutazione, QStringLiteral("LblNo"), counter);
     platform::placeTwips(m_wrong, 1860, 1170, 3495, 255);
     for (StarRow *row : {m_right, m_wrong})
-        platform::setStyle(row, {sansSerif, 24, true});
+        applyStyle(row, {sansSerif, 24, true});
     platform::setForeground(m_right, blue);
+    // A substituted face may be wider than the designed one: a caption grows rather than
+    // lose its end ("Esercizio r"); there is room up to the counter.
+    for (const char *name : {"Label7", "Label8", "Label6"}) {
+        QLabel *caption = m_valutazione->findChild<QLabel *>(QString::fromUtf8(name));
+        caption->resize(qMax(caption->width(), caption->sizeHint().width()), caption->height());
+    }
 
     m_elaborazione = platform::makeFrame(client(), QStringLiteral("frmElaborazione"), QStringLiteral("ELABORAZIONE"),
                                          l.elaborazione);

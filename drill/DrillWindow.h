@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -61,7 +62,8 @@ private:
     std::function<void()> m_openResults;
 
     QLabel *m_header = nullptr, *m_instruction = nullptr;
-    QGroupBox *m_panel = nullptr, *m_valutazione = nullptr, *m_elaborazione = nullptr;
+    QFrame *m_panel = nullptr;
+    QGroupBox *m_valutazione = nullptr, *m_elaborazione = nullptr;
     QLabel *m_number1 = nullptr, *m_number2 = nullptr, *m_sign = nullptr, *m_equals = nullptr;
     AnswerBox *m_answer = nullptr;
     QLabel *m_verdict = nullptr, *m_prompt = nullptr;
