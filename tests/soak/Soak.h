@@ -25,6 +25,7 @@ struct Family
 {
     shell::WorkingWindowFactory windows;
     Invariants invariants;
+    std::function<QString()> summary; // what the invariants saw, for the log
 };
 
 struct Outcome

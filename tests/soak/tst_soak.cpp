@@ -56,13 +56,16 @@ void SoakTest::everyProgramKeepsItsInvariants()
     qInfo("soak %s: seed %llu, %ld events (replay with SOAK_SEED=%llu)", qPrintable(shell::variant(program).name),
           static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
 
-    soak::Player player(program, soak::family(program), seed);
+    const soak::Family family = soak::family(program); // shares its watch with the player's copy
+    soak::Player player(program, family, seed);
     const soak::Outcome outcome = player.play(events);
 
     if (!outcome.passed)
         QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seed).arg(outcome.failedAt).arg(outcome.what)));
     qInfo("soak %s: the program ended and started again %ld times", qPrintable(shell::variant(program).name),
           outcome.restarts);
+    if (family.summary)
+        qInfo("soak %s: %s", qPrintable(shell::variant(program).name), qPrintable(family.summary()));
 }
 
 QTEST_MAIN(SoakTest)
