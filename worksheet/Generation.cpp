@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace worksheet {
 
@@ -51,25 +53,51 @@ TermPair drawPair(const LevelRow &row, bool product, platform::Platform &platfor
     }
 }
 
-QString digits(int n)
+// A sheet is 240 short lines; building each in place, with one allocation per finished line,
+// keeps a whole sheet within microseconds.
+struct LineBuffer
 {
-    return QString::number(n);
-}
+    char16_t text16[48];
+    int length = 0;
 
-QString opText(QChar op)
-{
-    return QLatin1Char(' ') + op + QLatin1Char(' ');
-}
-
-QString dotOp(QChar op)
-{
-    return QStringLiteral(" . ") + op + QLatin1Char(' ');
-}
-
-QString opDot(QChar op)
-{
-    return QLatin1Char(' ') + op + QStringLiteral("  . = ");
-}
+    LineBuffer &put(char16_t c)
+    {
+        if (length < int(std::size(text16)))
+            text16[length++] = c;
+        return *this;
+    }
+    LineBuffer &text(const char16_t *s)
+    {
+        while (*s)
+            put(*s++);
+        return *this;
+    }
+    LineBuffer &number(int n)
+    {
+        if (n < 0) {
+            put(u'-');
+            n = -n;
+        }
+        char16_t reversed[12];
+        int count = 0;
+        do {
+            reversed[count++] = char16_t(u'0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        while (count > 0)
+            put(reversed[--count]);
+        return *this;
+    }
+    // One blank before a number below 10, so that the lines of one type line up in a fixed pitch.
+    LineBuffer &padded(int n)
+    {
+        if (n < 10)
+            put(u' ');
+        return number(n);
+    }
+    LineBuffer &opText(char16_t op) { return put(u' ').put(op).put(u' '); }
+    QString left(int n) const { return QString(reinterpret_cast<const QChar *>(text16), n); }
+};
 
 bool typeSpanFits(const shell::PracticeSettings &s, int typeCount)
 {
@@ -88,9 +116,9 @@ bool mixedSheet(Worksheet &sheet, const SheetVariant &v, const shell::PracticeSe
             const MixedType &type = v.types[std::size_t(drawType(platform.random, s) - 1)];
             const TermPair p = type.generator == Generator::Sums ? livello2(s.level, platform)
                                                                  : livello1(s.level, platform);
-            const CellLines lines = composeMixed(type, p.a, p.b);
-            sheet.pupilLine[e][o] = lines.pupil;
-            sheet.teacherLine[e][o] = lines.teacher;
+            CellLines lines = composeMixed(type, p.a, p.b);
+            sheet.pupilLine[e][o] = std::move(lines.pupil);
+            sheet.teacherLine[e][o] = std::move(lines.teacher);
         }
     }
     return true;
@@ -151,9 +179,9 @@ bool singleSheet(Worksheet &sheet, const SheetVariant &v, const shell::PracticeS
     for (int e = 1; e <= maxExercises; ++e) {
         for (int o = 1; o <= maxOperations; ++o) {
             const TermPair p = levels ? sheetupPair(s.level, platform) : boundsPair(v.shape, s, platform.random);
-            const CellLines lines = composeSingle(v.shape, drawType(platform.random, s), p.a, p.b);
-            sheet.pupilLine[e][o] = lines.pupil;
-            sheet.teacherLine[e][o] = lines.teacher;
+            CellLines lines = composeSingle(v.shape, drawType(platform.random, s), p.a, p.b);
+            sheet.pupilLine[e][o] = std::move(lines.pupil);
+            sheet.teacherLine[e][o] = std::move(lines.teacher);
         }
     }
     return true;
@@ -163,7 +191,9 @@ bool singleSheet(Worksheet &sheet, const SheetVariant &v, const shell::PracticeS
 
 QString paddedNumber(int n)
 {
-    return n < 10 ? QLatin1Char(' ') + digits(n) : digits(n);
+    LineBuffer line;
+    line.padded(n);
+    return line.left(line.length);
 }
 
 TermPair livello2(int level, platform::Platform &platform)
@@ -181,62 +211,65 @@ CellLines composeMixed(const MixedType &type, int a, int b)
     const int c = type.generator == Generator::Sums ? a + b : a * b;
     const int x = type.reversed ? c : a;
     const int z = type.reversed ? a : c;
-    QString pupil;
+    const char16_t op = type.op.unicode();
+    LineBuffer line;
     int answer = 0;
     switch (type.hidden) {
     case Hidden::Result:
-        pupil = paddedNumber(x) + opText(type.op) + paddedNumber(b) + QStringLiteral(" =  .");
+        line.padded(x).opText(op).padded(b).text(u" =  .");
         answer = z;
         break;
     case Hidden::First:
-        pupil = dotOp(type.op) + paddedNumber(b) + QStringLiteral(" = ") + paddedNumber(z);
+        line.text(u" . ").put(op).put(u' ').padded(b).text(u" = ").padded(z);
         answer = x;
         break;
     case Hidden::Second:
-        pupil = paddedNumber(x) + opDot(type.op) + paddedNumber(z);
+        line.padded(x).opText(op).text(u" . = ").padded(z);
         answer = b;
         break;
     }
-    const QString gap = answer < 10 ? QStringLiteral("    (") : QStringLiteral("   (");
-    return {pupil, pupil + gap + digits(answer) + QLatin1Char(')')};
+    const int pupilLength = line.length;
+    line.text(answer < 10 ? u"    (" : u"   (").number(answer).put(u')');
+    return {line.left(pupilLength), line.left(line.length)};
 }
 
 CellLines composeSingle(SingleShape shape, int type, int a, int b)
 {
     int x = a, y = b, z = a + b;
-    QChar op = '+';
+    char16_t op = u'+';
     switch (shape) {
     case SingleShape::Sum:
         break;
     case SingleShape::Difference:
         z = a - b;
-        op = '-';
+        op = u'-';
         break;
     case SingleShape::Quotient:
         x = a * b;
         z = a;
-        op = ':';
+        op = u':';
         break;
     case SingleShape::Product:
         z = a * b;
-        op = 'x';
+        op = u'x';
         break;
     }
-    const QString px = paddedNumber(x), py = paddedNumber(y), pz = paddedNumber(z);
-    QString pupil;
-    QString answer;
+    LineBuffer line;
+    int answer = z;
     if (type == 1) {
-        pupil = px + opText(op) + py + QStringLiteral(" =     ");
-        return {pupil, pupil + QLatin1Char('(') + pz + QLatin1Char(')')};
-    }
-    if (type == 2) {
-        pupil = dotOp(op) + py + QStringLiteral(" = ") + pz;
-        answer = px;
+        line.padded(x).opText(op).padded(y).text(u" =     ");
+    } else if (type == 2) {
+        line.text(u" . ").put(op).put(u' ').padded(y).text(u" = ").padded(z);
+        answer = x;
     } else {
-        pupil = px + opDot(op) + pz;
-        answer = py;
+        line.padded(x).opText(op).text(u" . = ").padded(z);
+        answer = y;
     }
-    return {pupil, pupil + QStringLiteral("  (") + answer + QLatin1Char(')')};
+    const int pupilLength = line.length;
+    if (type != 1)
+        line.text(u"  ");
+    line.put(u'(').padded(answer).put(u')');
+    return {line.left(pupilLength), line.left(line.length)};
 }
 
 void generaScheda(Worksheet &sheet, shell::Program program, const shell::PracticeSettings &settings,
