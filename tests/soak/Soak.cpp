@@ -52,7 +52,7 @@ template <typename T> void dropLeaving(QList<T *> &list)
 {
     QList<T *> kept;
     for (T *item : list)
-        if (!leaves(item->text()))
+        if (!leaves(item->text()) && item->objectName() != QLatin1String("CmdFine"))
             kept.append(item);
     list = kept;
 }
@@ -136,11 +136,23 @@ QString Player::oneEvent()
     if (!active || !windows.contains(active))
         active = pick(m_rng, windows);
 
-    const int kind = number(0, 99);
+    // A pupil at work stays in one window for a while, then wanders off.
+    if (std::uniform_int_distribution<int>(0, 999)(m_rng) < (m_focused ? 3 : 20))
+        m_focused = !m_focused;
+    if (m_focused && chance(30) && m_family.answer) {
+        const QString answer = m_family.answer(*m_session);
+        if (!answer.isEmpty() && active == m_session->working().window() && active->focusWidget()) {
+            QWidget *box = active->focusWidget();
+            QTest::keyClicks(box, answer);
+            QTest::keyClick(box, Qt::Key_Return);
+            return QStringLiteral("answer %1 in %2").arg(answer, box->objectName());
+        }
+    }
+    const int kind = m_focused ? number(0, 64) : number(0, 99);
     if (kind < 30) {
         // Mostly the window in front, as a person works in one window at a time.
         QList<QAbstractButton *> buttons;
-        for (QWidget *w : chance(80) ? QList<QWidget *>{active} : windows)
+        for (QWidget *w : m_focused || chance(80) ? QList<QWidget *>{active} : windows)
             for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
                 if (usable(b))
                     buttons.append(b);

@@ -26,6 +26,9 @@ struct Family
     shell::WorkingWindowFactory windows;
     Invariants invariants;
     std::function<QString()> summary; // what the invariants saw, for the log
+    // The answer the numbers on screen ask for, as a pupil would work it out; empty when none
+    // is awaited.
+    std::function<QString(shell::Session &)> answer;
 };
 
 struct Outcome
@@ -56,6 +59,7 @@ private:
     platform::testing::FakePlatform m_fakes;
     std::unique_ptr<shell::Session> m_session;
     std::unique_ptr<class QWidget> m_otherApplication; // a window the watch does not count as ours
+    bool m_focused = true;
 };
 
 } // namespace soak
