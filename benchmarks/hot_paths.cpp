@@ -1,11 +1,8 @@
-// The hot paths of the programs, timed with the real random generator and clock: each generator
-// row, showing an operation with its record head, the check with its log line, a full sheet
-// of every worksheet program, and the composition of both printed pages on a printer that
-// only counts (the print system's own time aside).
+// The worksheets' and printouts' hot paths, with the real random generator and clock: a full
+// sheet of every worksheet program, and the composition of both printed pages on a printer
+// that only counts (the print system's own time aside). The drill's own are in bm_drill and
+// drill_events.
 
-#include "drill/DrillVariant.h"
-#include "drill/Formatting.h"
-#include "drill/Generators.h"
 #include "results/ResultsPage.h"
 #include "worksheet/Generation.h"
 #include "worksheet/WorksheetPrintout.h"
@@ -23,11 +20,27 @@ namespace {
 
 using shell::Program;
 
+// The real generator, counting its draws.
+class CountingRandom final : public platform::Random
+{
+public:
+    double next() override
+    {
+        ++draws;
+        return m_real.next();
+    }
+    void reseed(double reading) override { m_real.reseed(reading); }
+    long draws = 0;
+
+private:
+    platform::MtRandom m_real{20261231};
+};
+
 // Real random numbers and the real clock; the other seams stay quiet.
 struct Machine
 {
     platform::testing::FakePlatform fakes;
-    platform::MtRandom random{20261231};
+    CountingRandom random;
     platform::QtClock clock;
     platform::Platform platform{clock, random, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
 };
@@ -62,60 +75,6 @@ const shell::ModeRow &widestMode(const shell::ProgramVariant &v)
     return *widest;
 }
 
-struct TableRow
-{
-    const char *name;
-    const drill::GeneratorTable &(*table)();
-};
-
-const TableRow tables[] = {
-    {"livello2", drill::livello2Table},          {"livello/updown", drill::livelloTableUpDown},
-    {"livello/up", drill::livelloTableUp},       {"livello/down", drill::livelloTableDown},
-    {"livello1", drill::livello1Table},
-};
-
-void generatorRow(benchmark::State &state, const TableRow &row, int level)
-{
-    Machine m;
-    const drill::GeneratorRow &r = row.table().at(std::size_t(level - 1));
-    for (auto _ : state) {
-        drill::Pair p = drill::drawPair(r, m.platform);
-        benchmark::DoNotOptimize(p);
-    }
-}
-
-void showOperation(benchmark::State &state, Program program)
-{
-    Machine m;
-    const drill::DrillVariant &v = drill::drillVariant(program);
-    int type = 0;
-    for (auto _ : state) {
-        const drill::CatalogueEntry &entry = drill::entryForType(v, int(type++ % v.numbering.size()) + 1);
-        drill::CurrentOperation current;
-        drill::drawInto(entry.type.op == drill::Operator::Addition || entry.type.op == drill::Operator::Subtraction
-                            ? *v.sums
-                            : *v.products,
-                        2, m.platform, current);
-        drill::Presentation shown = drill::present(v, entry, current.firstNumber, current.secondNumber);
-        benchmark::DoNotOptimize(shown);
-    }
-}
-
-void checkAnswer(benchmark::State &state, Program program)
-{
-    const drill::DrillVariant &v = drill::drillVariant(program);
-    const drill::Presentation shown = drill::present(v, drill::entryForType(v, 1), 47, 38);
-    const QString answer = drill::numberText(shown.expected);
-    double end = 36000.0;
-    for (auto _ : state) {
-        const bool right = drill::isRight(v.comparison, answer, shown.expected);
-        const long long seconds = drill::elapsedSeconds(36000.0, end += 0.5);
-        const QString line = shown.recordHead +
-                             drill::logLineTail(v, answer, right, seconds, QString::number(seconds)) ;
-        benchmark::DoNotOptimize(line);
-    }
-}
-
 void fullSheet(benchmark::State &state, Program program)
 {
     Machine m;
@@ -136,6 +95,7 @@ void fullSheet(benchmark::State &state, Program program)
         worksheet::generaScheda(sheet, program, settings, m.platform);
         benchmark::DoNotOptimize(sheet);
     }
+    state.counters["draws"] = benchmark::Counter(double(m.random.draws), benchmark::Counter::kAvgIterations);
 }
 
 void resultsPage(benchmark::State &state)
@@ -177,17 +137,10 @@ void worksheetPage(benchmark::State &state, Program program)
 
 void registerAll()
 {
-    for (const TableRow &row : tables)
-        for (int level = 1; level <= int(row.table().size()); ++level)
-            benchmark::RegisterBenchmark((std::string("generator/") + row.name + "/" + std::to_string(level)).c_str(),
-                                         generatorRow, row, level);
     for (int i = 0; i < shell::programCount; ++i) {
         const Program p = Program(i);
         const std::string name = shell::variant(p).name.toStdString();
-        if (shell::variant(p).family == shell::Family::Drill) {
-            benchmark::RegisterBenchmark(("visualizza/" + name).c_str(), showOperation, p);
-            benchmark::RegisterBenchmark(("check/" + name).c_str(), checkAnswer, p);
-        } else {
+        if (shell::variant(p).family == shell::Family::Worksheet) {
             benchmark::RegisterBenchmark(("generaScheda/" + name).c_str(), fullSheet, p);
             benchmark::RegisterBenchmark(("worksheetPage/" + name).c_str(), worksheetPage, p);
         }

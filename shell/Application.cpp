@@ -2,6 +2,7 @@
 
 #include "Session.h"
 
+#include "platform/Looks.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinter.h"
 
@@ -30,6 +31,7 @@ bool loadItalianTranslations()
 int runProgram(int argc, char *argv[], const ProgramVariant &variant, const WorkingWindowFactory &working,
                std::unique_ptr<platform::PrinterProvider> printers)
 {
+    platform::keepLargeGlyphs();
     QApplication app(argc, argv);
     platform::installFontSubstitutes();
     QApplication::setApplicationName(variant.name);

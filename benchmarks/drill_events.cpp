@@ -1,0 +1,106 @@
+// The drill's event handlers in the real window, each timed with the repaint it causes: a key
+// in the answer box, Enter and its check, the next operation, the next exercise and a new
+// series, over whole series of forty answers. Reports the mean and the slowest of each kind;
+// the slowest is what a pupil may feel.
+
+#include "drill/DrillWindow.h"
+#include "programs/Assembly.h"
+
+#include "platform/Looks.h"
+#include "platform/MtRandom.h"
+#include "platform/QtPlatform.h"
+#include "platform/testing/Fakes.h"
+#include "shell/FrmInizio.h"
+#include "shell/Session.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+
+namespace {
+
+using shell::Program;
+using Clock = std::chrono::steady_clock;
+
+struct Times
+{
+    double total = 0;
+    double slowest = 0;
+    long count = 0;
+    void add(double us)
+    {
+        total += us;
+        slowest = std::max(slowest, us);
+        ++count;
+    }
+};
+
+template <typename F> double timed(F &&handler)
+{
+    const auto start = Clock::now();
+    handler();
+    QCoreApplication::processEvents(); // the repaint the handler asked for
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+void series(benchmark::State &state, Program program)
+{
+    platform::testing::FakePlatform fakes;
+    platform::MtRandom random(7);
+    platform::QtClock clock;
+    platform::Platform machine{clock, random, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
+    shell::Session session(shell::variant(program), machine, drillWindows());
+    session.start();
+    QApplication::processEvents();
+    session.startWindow()->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+    QApplication::processEvents();
+    auto *window = qobject_cast<drill::DrillWindow *>(session.working().window());
+    auto *box = window->findChild<QLineEdit *>(session.variant().drill.answerBoxName);
+    std::map<std::string, Times> times;
+    for (auto _ : state) {
+        fakes.messages.answers.assign(4, platform::MessageAnswer::No);
+        times["new series"].add(timed([&] { window->newSeries(); }));
+        for (int op = 1; op <= 40; ++op) {
+            if (op > 1)
+                times[op % 10 == 1 ? "next exercise" : "next operation"].add(
+                    timed([&] { op % 10 == 1 ? window->nextExercise() : window->nextOperation(); }));
+            const QString answer = QString::number(window->flow().current().expectedAnswer % 100);
+            for (QChar digit : answer)
+                times["key"].add(timed([&] { QTest::keyClick(box, digit.toLatin1()); }));
+            times["enter and check"].add(timed([&] { QTest::keyClick(box, Qt::Key_Return); }));
+        }
+    }
+    for (const auto &[kind, t] : times) {
+        state.counters[kind + " mean us"] = t.total / double(t.count);
+        state.counters[kind + " slowest us"] = t.slowest;
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    platform::keepLargeGlyphs(); // as the programs start
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (int i = 0; i < shell::programCount; ++i)
+        if (shell::variant(Program(i)).family == shell::Family::Drill)
+            benchmark::RegisterBenchmark(("drill events/" + shell::variant(Program(i)).name.toStdString()).c_str(),
+                                         series, Program(i))
+                ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
