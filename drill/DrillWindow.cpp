@@ -1,5 +1,6 @@
 #include "DrillWindow.h"
 
+#include "AccessibleNames.h"
 #include "AnswerBox.h"
 #include "Formatting.h"
 #include "StarRow.h"
@@ -69,6 +70,7 @@ DrillWindow::DrillWindow(shell::Session &session, const DrillVariant &variant, D
     build();
     render();
     platform::ActivationWatch::onActivatedFromProgram(this, [this] { newSeries(); });
+    makeDrillWindowAccessible(this);
 }
 
 QLabel *DrillWindow::label(QWidget *parent, const char *name, const QString &text, Place place,

@@ -1,5 +1,6 @@
 #include "FrmStampa.h"
 
+#include "AccessibleNames.h"
 #include "ResultsLayout.h"
 #include "ResultsPage.h"
 #include "ResultsText.h"
@@ -42,6 +43,7 @@ FrmStampa::FrmStampa(shell::Session &session, drill::DrillRecords &records, QWid
 {
     build();
     fill();
+    makeResultsWindowAccessible(this);
 }
 
 QString FrmStampa::lineLabelName(int index)

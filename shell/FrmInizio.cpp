@@ -1,5 +1,6 @@
 #include "FrmInizio.h"
 
+#include "AccessibleNames.h"
 #include "FrmSfondo.h"
 #include "Session.h"
 
@@ -42,6 +43,7 @@ FrmInizio::FrmInizio(Session &session) : platform::Form(QStringLiteral("FrmInizi
     for (const ModeRow &mode : m_session.variant().modes)
         m_combo->addItem(mode.listText);
     m_combo->setCurrentIndex(0);
+    makeStartWindowAccessible(this, m_session.variant().family);
 }
 
 void FrmInizio::build()

@@ -1,5 +1,6 @@
 #include "FrmSfondo.h"
 
+#include "AccessibleNames.h"
 #include "FrmInizio.h"
 #include "Session.h"
 
@@ -20,6 +21,7 @@ FrmSfondo::FrmSfondo(Session &session) : QWidget(nullptr, Qt::Tool | Qt::Framele
     platform::ActivationWatch::markProgramWindow(this);
     setWindowTitle(session.variant().name); // never seen; keeps it apart from the start window
     platform::setBackground(this, platform::bgr(0x00C0FFC0));
+    makeBackgroundAccessible(this);
 }
 
 void FrmSfondo::load()

@@ -1,5 +1,6 @@
 #include "WorksheetWindow.h"
 
+#include "AccessibleNames.h"
 #include "Generation.h"
 #include "SheetVariant.h"
 #include "WorksheetPrintout.h"
@@ -101,6 +102,7 @@ WorksheetWindow::WorksheetWindow(shell::Session &session)
         platform::ActivationWatch::onActivatedFromProgram(this, [this] { startWorksheet(); });
     else
         startWorksheet();
+    makeWorksheetWindowAccessible(this);
 }
 
 QString WorksheetWindow::lineLabelName(int index)

@@ -1,0 +1,282 @@
+#include "Accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+const char *const spokenMark = "platform_spokenLabel";
+
+// A label as a screen reader should hear it: the name follows the text it shows, said aloud.
+// Qt's own label interface reads the raw text and, while empty, borrows the title of the frame
+// around it, which would make empty tallies say "ELABORAZIONE".
+class SpokenLabel : public QAccessibleWidget
+{
+public:
+    explicit SpokenLabel(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString fixed = widget()->accessibleName();
+        return fixed.isEmpty() ? spokenText(static_cast<QLabel *>(widget())->text()) : fixed;
+    }
+};
+
+QAccessibleInterface *spokenLabelFactory(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<QLabel *>(object);
+    if (label && label->property(spokenMark).toBool())
+        return new SpokenLabel(label);
+    return nullptr;
+}
+
+void readAsSpoken(QLabel *label)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(spokenLabelFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    label->setProperty(spokenMark, true);
+    // Only a screen reader already listening has made interfaces; one made before the mark
+    // would keep reading the raw text, so it is dropped and the next query makes ours.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+    if (iface && !dynamic_cast<SpokenLabel *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+QString signWord(const QString &sign)
+{
+    static const struct
+    {
+        const char *sign;
+        const char *word;
+    } words[] = {{"+", "più"}, {"-", "meno"}, {"x", "per"}, {"×", "per"}, {":", "diviso"}, {"÷", "diviso"},
+                 {"=", "uguale"}};
+    for (const auto &w : words)
+        if (sign == QString::fromUtf8(w.sign))
+            return QString::fromUtf8(w.word);
+    return QString();
+}
+
+bool takesFocus(const QWidget *w)
+{
+    return !w->isWindow() && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QMenuBar *>(w) &&
+           !qobject_cast<const QMenu *>(w);
+}
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+QColor faceOf(const QWidget *w)
+{
+    if (qobject_cast<const QLineEdit *>(w))
+        return w->palette().color(QPalette::Base);
+    if (qobject_cast<const QAbstractButton *>(w) && !w->inherits("QRadioButton") && !w->inherits("QCheckBox"))
+        return w->palette().color(QPalette::Button);
+    return w->palette().color(QPalette::Window);
+}
+
+// Names, live descriptions and focus rings of one window; lives as the window's child.
+class AccessibleWindow : public QObject
+{
+public:
+    AccessibleWindow(QWidget *window, const std::vector<AccessibleText> &table) : QObject(window), m_window(window)
+    {
+        setObjectName(QStringLiteral("platform_accessibleWindow"));
+        for (const AccessibleText &row : table) {
+            QWidget *target = row.objectName == window->objectName()
+                                  ? window
+                                  : window->findChild<QWidget *>(row.objectName);
+            if (!target)
+                continue;
+            if (!row.name.isEmpty())
+                target->setAccessibleName(row.name);
+            if (row.description.contains(QLatin1Char('{')))
+                m_live.push_back({target, row.description});
+            else if (!row.description.isEmpty())
+                target->setAccessibleDescription(row.description);
+        }
+        const QList<QWidget *> all = window->findChildren<QWidget *>();
+        for (QWidget *w : all) {
+            if (auto *label = qobject_cast<QLabel *>(w)) {
+                readAsSpoken(label);
+            } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                // A letter-spaced caption would be spelled out letter by letter.
+                const QString said = spokenText(button->text());
+                if (button->accessibleName().isEmpty() && said != button->text())
+                    button->setAccessibleName(said);
+            }
+            if (takesFocus(w))
+                w->installEventFilter(this);
+        }
+        refresh();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = static_cast<QWidget *>(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // Before Qt tells the screen reader of the new focus, so that what it reads is current.
+            refresh();
+            w->update();
+            break;
+        case QEvent::FocusOut:
+            w->update();
+            break;
+        case QEvent::Paint:
+            if (w->hasFocus() && m_painting != w) {
+                // The ring goes over what the control paints, so the control paints first.
+                m_painting = w;
+                QCoreApplication::sendEvent(w, event);
+                m_painting = nullptr;
+                paintRing(w);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    struct Live
+    {
+        QPointer<QWidget> target;
+        QString description;
+    };
+
+    static void paintRing(QWidget *w)
+    {
+        QPainter painter(w);
+        QPen pen(focusRingColour(faceOf(w)), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
+    }
+
+    void refresh()
+    {
+        for (const Live &live : m_live)
+            if (live.target)
+                live.target->setAccessibleDescription(describe(live.description, live.target));
+    }
+
+    QString say(QWidget *w, const QWidget *self) const
+    {
+        if (w == self)
+            return QStringLiteral("quanto");
+        if (!w->isVisibleTo(m_window))
+            return QString();
+        if (auto *label = qobject_cast<QLabel *>(w))
+            return spokenText(label->text());
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            return edit->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            return spokenText(button->text());
+        QList<QWidget *> children = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        std::stable_sort(children.begin(), children.end(),
+                         [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+        QStringList parts;
+        for (QWidget *child : children) {
+            const QString part = say(child, self);
+            if (!part.isEmpty())
+                parts << part;
+        }
+        return parts.join(QLatin1Char(' '));
+    }
+
+    QString describe(const QString &pattern, const QWidget *self) const
+    {
+        static const QRegularExpression placeholder(QStringLiteral("\\{([^}]*)\\}"));
+        QStringList sentences;
+        for (const QString &sentence : pattern.split(QLatin1Char('|'))) {
+            QString out;
+            int last = 0;
+            bool any = false, shown = false;
+            for (auto it = placeholder.globalMatch(sentence); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                out += sentence.mid(last, m.capturedStart() - last);
+                any = true;
+                QWidget *w = m.captured(1) == m_window->objectName()
+                                 ? m_window.data()
+                                 : m_window->findChild<QWidget *>(m.captured(1));
+                const QString said = w ? say(w, self) : QString();
+                shown = shown || !said.isEmpty();
+                out += said;
+                last = m.capturedEnd();
+            }
+            out += sentence.mid(last);
+            if (!any || shown)
+                sentences << out.trimmed();
+        }
+        return sentences.join(QLatin1Char(' '));
+    }
+
+    QPointer<QWidget> m_window;
+    std::vector<Live> m_live;
+    QWidget *m_painting = nullptr;
+};
+
+} // namespace
+
+QString spokenText(const QString &shown)
+{
+    const QString trimmed = shown.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    static const QRegularExpression stars(QStringLiteral("^[* ]+$"));
+    if (stars.match(trimmed).hasMatch())
+        return QString::number(trimmed.count(QLatin1Char('*')));
+    static const QRegularExpression wide(QStringLiteral(" {2,}"));
+    QStringList words;
+    for (const QString &group : trimmed.split(wide, Qt::SkipEmptyParts)) {
+        const QStringList letters = group.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool spaced = letters.size() >= 3 && std::all_of(letters.begin(), letters.end(), [](const QString &l) {
+                                return l.size() == 1 && l.at(0).isLetter();
+                            });
+        words << (spaced ? letters.join(QString()) : letters.join(QLatin1Char(' ')));
+    }
+    const QString said = words.join(QLatin1Char(' '));
+    const QString word = signWord(said);
+    return word.isEmpty() ? said : word;
+}
+
+QColor focusRingColour(const QColor &face)
+{
+    // Navy on the light faces the programs use, white on a dark one: either way well over the
+    // 3 to 1 contrast a focus indicator needs.
+    return luminance(face) > 0.18 ? QColor(0, 0, 128) : QColor(Qt::white);
+}
+
+void makeAccessible(QWidget *window, const std::vector<AccessibleText> &table)
+{
+    new AccessibleWindow(window, table);
+}
+
+} // namespace platform
