@@ -1,0 +1,331 @@
+#include "Desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace e2e {
+
+namespace {
+
+QString buildDir()
+{
+    const QByteArray fromEnvironment = qgetenv("E2E_BUILD");
+    return fromEnvironment.isEmpty() ? QStringLiteral(E2E_BUILD_DIR) : QString::fromLocal8Bit(fromEnvironment);
+}
+
+// A child that outlives a test killed on time-out would keep its display or its program open.
+void endWithParent()
+{
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(file.readAll());
+}
+
+} // namespace
+
+Desktop::Desktop(const QString &screenshotFolder)
+    : m_work(QDir::tempPath() + QStringLiteral("/e2e-XXXXXX")), m_shots(screenshotFolder)
+{
+}
+
+Desktop::~Desktop()
+{
+    for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
+        QProcess &process = **it;
+        if (process.state() == QProcess::NotRunning)
+            continue;
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+}
+
+QString Desktop::missingTools()
+{
+    QStringList missing;
+    for (const char *program : {"Xvfb", "openbox", "xdotool", "xprop", "import", "xmessage"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            missing << QString::fromLatin1(program);
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("missing on this machine: ") + missing.join(u' ')
+           + QStringLiteral(" (packages xvfb, openbox, xdotool, x11-utils, imagemagick)");
+}
+
+QString Desktop::start()
+{
+    if (!m_work.isValid())
+        return QStringLiteral("no temporary folder: ") + m_work.errorString();
+    QDir work(m_work.path());
+    work.mkpath(QStringLiteral("home"));
+    work.mkpath(QStringLiteral("runtime"));
+    work.mkpath(QStringLiteral("logs"));
+    QFile::setPermissions(work.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(m_shots);
+
+    // The programs as a teacher installs them, not as they lie in the build tree.
+    m_prefix = work.filePath(QStringLiteral("prefix"));
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(E2E_CMAKE), {QStringLiteral("--install"), buildDir(), QStringLiteral("--prefix"), m_prefix});
+    if (!install.waitForFinished(120000) || install.exitStatus() != QProcess::NormalExit || install.exitCode() != 0)
+        return QStringLiteral("cmake --install failed: ") + QString::fromLocal8Bit(install.readAll());
+
+    // -displayfd picks a free display and writes its number on standard output.
+    auto xvfb = std::make_unique<QProcess>();
+    xvfb->setChildProcessModifier(endWithParent);
+    xvfb->setStandardErrorFile(work.filePath(QStringLiteral("logs/Xvfb.log")));
+    xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
+                                         QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QProcess *x = xvfb.get();
+    m_processes.push_back(std::move(xvfb));
+    m_logs.push_back(work.filePath(QStringLiteral("logs/Xvfb.log")));
+    QByteArray number;
+    if (!waitFor(
+            [&] {
+                x->waitForReadyRead(50);
+                number += x->readAllStandardOutput();
+                return number.contains('\n') || x->state() == QProcess::NotRunning;
+            },
+            20000)
+        || !number.contains('\n'))
+        return QStringLiteral("Xvfb did not start: ") + readAll(work.filePath(QStringLiteral("logs/Xvfb.log")));
+    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+
+    startProcess(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, QStringLiteral("openbox"));
+    if (!waitFor([this] { return tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                     .contains("window id"); },
+                 20000))
+        return QStringLiteral("the window manager did not start: ") + readAll(work.filePath(QStringLiteral("logs/openbox.log")));
+    return {};
+}
+
+QString Desktop::home() const
+{
+    return QDir(m_work.path()).filePath(QStringLiteral("home"));
+}
+
+QProcessEnvironment Desktop::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.insert(QStringLiteral("HOME"), home());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(m_work.path()).filePath(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const char *name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER", "XAUTHORITY", "QT_SCALE_FACTOR",
+                             "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+QProcess *Desktop::startProcess(const QString &program, const QStringList &arguments, const QString &logName)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setChildProcessModifier(endWithParent);
+    process->setProcessEnvironment(environment());
+    process->setWorkingDirectory(home());
+    process->setStandardInputFile(QProcess::nullDevice());
+    const QString log = QDir(m_work.path()).filePath(QStringLiteral("logs/%1-%2.log").arg(logName).arg(m_processes.size()));
+    process->setStandardOutputFile(log);
+    process->setStandardErrorFile(log, QIODevice::Append);
+    process->start(program, arguments);
+    process->waitForStarted(10000);
+    QProcess *started = process.get();
+    m_processes.push_back(std::move(process));
+    m_logs.push_back(log);
+    return started;
+}
+
+qint64 Desktop::launch(const QString &program, const QStringList &arguments, bool tool)
+{
+    const QString path = tool ? program : QDir(m_prefix).filePath(QStringLiteral("bin/") + program);
+    QProcess *process = startProcess(path, arguments, QFileInfo(program).fileName());
+    return process->state() == QProcess::Running ? process->processId() : 0;
+}
+
+bool Desktop::isRunning(qint64 pid) const
+{
+    for (const auto &process : m_processes)
+        if (process->processId() == pid)
+            return process->state() == QProcess::Running;
+    return false;
+}
+
+bool Desktop::waitUntilEnded(qint64 pid, int milliseconds)
+{
+    for (const auto &process : m_processes)
+        if (process->processId() == pid)
+            return process->state() == QProcess::NotRunning || process->waitForFinished(milliseconds);
+    return true;
+}
+
+QString Desktop::output(qint64 pid) const
+{
+    for (std::size_t i = 0; i < m_processes.size(); ++i)
+        if (m_processes[i]->processId() == pid)
+            return readAll(m_logs[i]);
+    return {};
+}
+
+QByteArray Desktop::tool(const QString &program, const QStringList &arguments, bool *ok) const
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(15000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    if (ok)
+        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.readAllStandardOutput();
+}
+
+QStringList Desktop::windowIds(qint64 pid) const
+{
+    QStringList arguments{QStringLiteral("search"), QStringLiteral("--onlyvisible")};
+    if (pid)
+        arguments << QStringLiteral("--pid") << QString::number(pid);
+    else
+        arguments << QStringLiteral("--name") << QStringLiteral(".");
+    const QString out = QString::fromLatin1(tool(QStringLiteral("xdotool"), arguments));
+    return out.split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString Desktop::title(const QString &window) const
+{
+    QString name = QString::fromUtf8(tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}));
+    if (name.endsWith(u'\n'))
+        name.chop(1);
+    return name;
+}
+
+QStringList Desktop::titles(qint64 pid) const
+{
+    QStringList all;
+    for (const QString &id : windowIds(pid))
+        all << title(id);
+    all.sort();
+    return all;
+}
+
+int Desktop::count(const QString &wanted, qint64 pid) const
+{
+    return int(titles(pid).count(wanted));
+}
+
+QString Desktop::waitForWindow(const QString &wanted, qint64 pid, int milliseconds) const
+{
+    QString found;
+    waitFor(
+        [&] {
+            for (const QString &id : windowIds(pid))
+                if (title(id) == wanted) {
+                    found = id;
+                    return true;
+                }
+            return false;
+        },
+        milliseconds);
+    return found;
+}
+
+bool Desktop::waitUntilGone(const QString &wanted, qint64 pid, int milliseconds) const
+{
+    return waitFor([&] { return !titles(pid).contains(wanted); }, milliseconds);
+}
+
+QString Desktop::activeWindow() const
+{
+    return QString::fromLatin1(tool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})).trimmed();
+}
+
+bool Desktop::waitUntilActive(const QString &window, int milliseconds) const
+{
+    return waitFor([&] { return activeWindow() == window; }, milliseconds);
+}
+
+namespace {
+int shellValue(const QByteArray &geometry, const char *key)
+{
+    for (const QByteArray &line : geometry.split('\n'))
+        if (line.startsWith(QByteArray(key) + '='))
+            return line.mid(int(qstrlen(key)) + 1).toInt();
+    return -1;
+}
+} // namespace
+
+QSize Desktop::size(const QString &window) const
+{
+    const QByteArray geometry =
+        tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    return {shellValue(geometry, "WIDTH"), shellValue(geometry, "HEIGHT")};
+}
+
+QPoint Desktop::position(const QString &window) const
+{
+    const QByteArray geometry =
+        tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    return {shellValue(geometry, "X"), shellValue(geometry, "Y")};
+}
+
+bool Desktop::activate(const QString &window)
+{
+    tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window});
+    return waitUntilActive(window);
+}
+
+void Desktop::keys(const QStringList &names)
+{
+    tool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + names);
+}
+
+void Desktop::click(const QString &window, QPoint pixels)
+{
+    tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                                     QString::number(pixels.x()), QString::number(pixels.y()),
+                                     QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Desktop::clickTwips(const QString &window, int x, int y, int clientHeightTwips)
+{
+    const int menuBar = size(window).height() - qRound(clientHeightTwips / 15.0);
+    click(window, QPoint(qRound(x / 15.0), menuBar + qRound(y / 15.0)));
+}
+
+void Desktop::clickScreen(QPoint pixels)
+{
+    tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(pixels.x()),
+                                     QString::number(pixels.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QString Desktop::shot(const QString &name) const
+{
+    if (m_display.isEmpty())
+        return {};
+    const QString file = QDir(m_shots).filePath(name + QStringLiteral(".png"));
+    bool ok = false;
+    tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file}, &ok);
+    return ok ? file : QString();
+}
+
+} // namespace e2e

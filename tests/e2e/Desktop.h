@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QProcess>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+namespace e2e {
+
+// A desktop of the test's own: a virtual X display with a window manager, the programs installed
+// from the build directory into a scratch prefix, and a person's keys and clicks sent from outside
+// the programs with xdotool. Everything it starts ends with it, newest first; the children also
+// end if the test process dies.
+class Desktop
+{
+public:
+    explicit Desktop(const QString &screenshotFolder);
+    ~Desktop();
+    Desktop(const Desktop &) = delete;
+    Desktop &operator=(const Desktop &) = delete;
+
+    // Why this machine cannot run the desktop (a program missing), or empty.
+    static QString missingTools();
+
+    // Installs the build, starts the display and the window manager; returns what went wrong, or empty.
+    QString start();
+
+    // Starts an installed program (or, with `tool`, a program of the machine) on this display;
+    // returns its process id, or 0.
+    qint64 launch(const QString &program, const QStringList &arguments = {}, bool tool = false);
+    bool waitUntilEnded(qint64 pid, int milliseconds = 15000);
+    bool isRunning(qint64 pid) const;
+    QString output(qint64 pid) const; // what the process wrote so far
+
+    // Visible top-level windows: of one process, or of every client when pid is 0.
+    QStringList windowIds(qint64 pid = 0) const;
+    QString title(const QString &window) const;
+    QStringList titles(qint64 pid = 0) const;
+    // The visible window of that process whose title is exactly `title`, polled; empty on time-out.
+    QString waitForWindow(const QString &title, qint64 pid, int milliseconds = 15000) const;
+    bool waitUntilGone(const QString &title, qint64 pid, int milliseconds = 15000) const;
+    int count(const QString &title, qint64 pid) const;
+    QString activeWindow() const;
+    bool waitUntilActive(const QString &window, int milliseconds = 5000) const;
+    QSize size(const QString &window) const;
+    QPoint position(const QString &window) const; // on the screen
+
+    // Makes the window the active one, as the window manager does for a click on its task bar entry.
+    bool activate(const QString &window);
+    // Key presses (xdotool key names: Return, Tab, Escape, alt+F4, 7) to the window that has the focus.
+    void keys(const QStringList &names);
+    // A left click at a point of the window, in pixels from its top-left corner.
+    void click(const QString &window, QPoint pixels);
+    // A left click at a point of the window's client area in twips (15 to the pixel at 96 dpi);
+    // the client area lies under the menu bar, which takes what the window has beyond it.
+    void clickTwips(const QString &window, int x, int y, int clientHeightTwips);
+    // A left click at a point of the screen, in pixels.
+    void clickScreen(QPoint pixels);
+
+    // Saves the whole screen as NAME.png in the screenshot folder; returns the file, or empty.
+    QString shot(const QString &name) const;
+    QString screenshotFolder() const { return m_shots; }
+    QString display() const { return m_display; }
+    QString home() const;
+
+    // Runs an X client tool (xdotool, xprop, xwininfo...) on this display; its standard output.
+    QByteArray tool(const QString &program, const QStringList &arguments, bool *ok = nullptr) const;
+
+private:
+    QProcessEnvironment environment() const;
+    QProcess *startProcess(const QString &program, const QStringList &arguments, const QString &logName);
+
+    QTemporaryDir m_work;
+    QString m_shots;
+    QString m_display;
+    QString m_prefix;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+    std::vector<QString> m_logs;
+};
+
+// Polls `condition` every 50 ms until it holds or the time is up.
+template<typename Condition>
+bool waitFor(Condition condition, int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (condition())
+            return true;
+        if (waited.elapsed() > milliseconds)
+            return false;
+        QThread::msleep(50);
+    }
+}
+
+} // namespace e2e

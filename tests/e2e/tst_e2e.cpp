@@ -1,0 +1,886 @@
+// The programs as a pupil and a teacher use them: installed, on a desktop of the test's own with
+// a window manager, driven by key presses and clicks from outside the process, and read back from
+// the windows that exist, their titles, and the pages that the print service turned into PDF.
+// Each scenario leaves its screenshots and printed pages in the build directory under e2e/.
+
+#include "Desktop.h"
+#include "PrintedPage.h"
+#include "PrivateCups.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+using e2e::Desktop;
+using e2e::Equation;
+using e2e::PrintedPage;
+using e2e::PrintedText;
+
+namespace {
+
+// Heights of the client areas under the menu bars, in twips.
+constexpr int startHeight = 8310;
+constexpr int drillHeight = 8310;
+constexpr int resultsHeight = 8340;
+constexpr int sheetHeight = 8340;
+
+const QString resultsTitle = QStringLiteral("STAMPA DELLE OPERAZIONI");
+const QString otherProgramTitle = QStringLiteral("Altro programma");
+
+// Centres of the controls a person clicks, in twips of their window's client area.
+struct Spot
+{
+    int x, y;
+};
+// tallyquad's and sheetquad's start window: one column of buttons in Frame1 at 5070, 2910.
+constexpr Spot columnCombo{360 + 11175 / 2, 2220 + 300};
+constexpr Spot columnCommand1{5070 + 180 + 3795 / 2, 2910 + 480 + 675 / 2};
+constexpr Spot columnExit{5070 + 180 + 3795 / 2, 2910 + 3600 + 675 / 2};
+// tallydown's start window: two columns of three in Frame1 at about 4960, 2910.
+constexpr Spot twoColumnsCommand1{4960 + 150 + 3090 / 2, 2910 + 270 + 705 / 2};
+// sheetsplit's start window: the buttons straight in the window.
+constexpr Spot splitCommand1{5130 + 2640 / 2, 2565 + 645 / 2};
+constexpr Spot splitCommand2{5130 + 2640 / 2, 3975 + 645 / 2};
+constexpr Spot splitExit{5025 + 5610 / 2, 6375 + 495 / 2};
+// tallyquad's drill window.
+constexpr Spot drillHeader{6000, 270};
+constexpr Spot quadViewButton{9300 + 2355 / 2, 5550 + 495 / 2};
+// The results window.
+constexpr Spot resultsExit{2670 + 2955 / 2, 6390 + 585 / 2};
+constexpr Spot resultsPrint{5970 + 2955 / 2, 6390 + 585 / 2};
+// The worksheet window: Frame1 at 8910, 840 holds the options, the views and the prints.
+constexpr Spot sheetHeader{4000, 250};
+constexpr Spot sheetOpt1{8910 + 90 + 105 + 300, 840 + 330 + 510 + 187};
+constexpr Spot sheetOpt5{8910 + 1500 + 45 + 300, 840 + 330 + 450 + 270};
+constexpr Spot sheetViewPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 210 + 270};
+constexpr Spot sheetPrintPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 840 + 270};
+constexpr Spot sheetViewTeachers{8910 + 90 + 120 + 2655 / 2, 840 + 4200 + 210 + 270};
+constexpr Spot sheetPrintTeachers{8910 + 90 + 120 + 2655 / 2, 840 + 4200 + 840 + 270};
+constexpr Spot sheetClear{8910 + 90 + 2835 / 2, 840 + 5790 + 270};
+constexpr Spot sheetExit{8940 + 2925 / 2, 7590 + 525 / 2};
+
+QString shotsFolder(const QString &scenario)
+{
+    QByteArray build = qgetenv("E2E_BUILD");
+    QDir folder(build.isEmpty() ? QStringLiteral(E2E_BUILD_DIR) : QString::fromLocal8Bit(build));
+    const QString path = folder.filePath(QStringLiteral("e2e/") + scenario);
+    QDir(path).removeRecursively();
+    return path;
+}
+
+// One scenario's desktop and print service; the programs end before the service does.
+class Scenario
+{
+public:
+    explicit Scenario(const QString &name) : desktop(shotsFolder(name)) {}
+    ~Scenario()
+    {
+        for (const QString &file : m_taken)
+            QFile::remove(file);
+    }
+
+    QString start(bool printing)
+    {
+        if (printing) {
+            QString error = cups.start();
+            if (error.isEmpty())
+                error = cups.addPdfQueue();
+            if (!error.isEmpty())
+                return error;
+            m_printing = true;
+        }
+        return desktop.start();
+    }
+
+    // The page that the program with this job title printed since the last one taken, copied
+    // next to the screenshots; empty when none came within the time.
+    QString printed(const QString &title, const QString &name)
+    {
+        QString found;
+        e2e::waitFor(
+            [&] {
+                if (!cups.waitForJobs(1000))
+                    return false;
+                for (const QString &file : cups.finishedPdfs(title))
+                    if (!m_taken.contains(file) && QFileInfo(file).size() > 0) {
+                        found = file;
+                        return true;
+                    }
+                return false;
+            },
+            90000);
+        if (found.isEmpty())
+            return {};
+        m_taken.insert(found);
+        const QString copy = QDir(desktop.screenshotFolder()).filePath(name + QStringLiteral(".pdf"));
+        QFile::remove(copy);
+        QFile::copy(found, copy);
+        return copy;
+    }
+
+    // Marks the pages already there (another run's, or an earlier test's) as not ours.
+    void ignoreEarlierPages(const QString &title)
+    {
+        for (const QString &file : cups.finishedPdfs(title))
+            m_earlier.insert(file);
+        m_taken.unite(m_earlier);
+    }
+    void forgetEarlierPages() { m_taken.subtract(m_earlier); }
+
+    results::testing::PrivateCups cups;
+    Desktop desktop;
+
+private:
+    bool m_printing = false;
+    QSet<QString> m_taken;
+    QSet<QString> m_earlier;
+};
+
+QString describe(const QStringList &titles)
+{
+    return QStringLiteral("windows: \"") + titles.join(QStringLiteral("\", \"")) + u'"';
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// The menu bar's first menu, then its entry `entry` counted from the top (1 for the first).
+bool chooseFromFirstMenu(Desktop &desktop, const QString &window, int clientHeight, int entry, qint64 pid)
+{
+    const int before = int(desktop.windowIds(pid).size());
+    const int menuBar = desktop.size(window).height() - qRound(clientHeight / 15.0);
+    desktop.click(window, QPoint(15, menuBar / 2));
+    if (!e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) > before; }, 5000))
+        return false;
+    QStringList keys;
+    for (int i = 0; i < entry; ++i)
+        keys << QStringLiteral("Down");
+    keys << QStringLiteral("Return");
+    desktop.keys(keys);
+    return true;
+}
+
+// Another X client's window, as another program of the desktop; its id, or empty.
+QString showAnotherProgram(Desktop &desktop)
+{
+    desktop.launch(QStringLiteral("xmessage"), {QStringLiteral("-title"), otherProgramTitle, QStringLiteral("Un altro programma")},
+                   true);
+    return desktop.waitForWindow(otherProgramTitle, 0);
+}
+
+// Digits, Enter to have them judged, and, with `moveOn`, Enter again on the button that then has
+// the focus (the next operation, or the next exercise after the tenth).
+void answer(Desktop &desktop, const QString &digits, bool moveOn)
+{
+    QStringList keys;
+    for (QChar digit : digits)
+        keys << QString(digit);
+    keys << QStringLiteral("Return");
+    if (moveOn)
+        keys << QStringLiteral("Return");
+    desktop.keys(keys);
+}
+
+// The answers the pupil types: varied, of one and two digits, a few with a leading zero.
+QStringList pupilsAnswers(int count, int seed)
+{
+    QStringList answers;
+    for (int i = 1; i <= count; ++i) {
+        const int value = (i * 7 + seed) % 31;
+        answers << (i % 9 == 5 ? QStringLiteral("0%1").arg(value % 10) : QString::number(value));
+    }
+    return answers;
+}
+
+// A results page read back: the listed lines by their slot (1 to 40) and the four total times.
+struct SeriesLine
+{
+    QString text;
+    Equation equation;
+    bool wrongMark = false;
+    int seconds = -1;
+};
+
+struct SeriesPage
+{
+    QString problem;
+    QMap<int, SeriesLine> lines;
+    QString totals[5];
+};
+
+SeriesPage readSeriesPage(const PrintedPage &page)
+{
+    SeriesPage series;
+    if (!page.error.isEmpty()) {
+        series.problem = page.error;
+        return series;
+    }
+    if (page.pages != 1)
+        series.problem = QStringLiteral("%1 pages").arg(page.pages);
+    if (!page.find(QStringLiteral("SCUOLA ELEMENTARE DI")))
+        series.problem = QStringLiteral("no heading");
+    const PrintedText *first = nullptr;
+    for (const PrintedText &text : page.texts)
+        if (e2e::parseEquation(text.text).valid && (!first || text.y < first->y))
+            first = &text;
+    static const QRegularExpression total(QStringLiteral(R"(Eser\. n\.([1-4]): Tempo tot\.(?: (\S+))? secondi)"));
+    static const QRegularExpression tail(QStringLiteral(R"(^(\*?)(\d+)(\*?)$)"));
+    for (const QString &row : page.rows) {
+        auto totals = total.globalMatch(row);
+        while (totals.hasNext()) {
+            const auto match = totals.next();
+            series.totals[match.captured(1).toInt()] = match.captured(2);
+        }
+    }
+    for (const PrintedText &text : page.texts) {
+        const Equation equation = e2e::parseEquation(text.text);
+        if (!equation.valid)
+            continue;
+        // Ten lines 400 twips apart in each band; the lower band starts 800 twips under the upper.
+        const int row = qRound((text.y - first->y) / 400.0);
+        const int band = row >= 11 ? 1 : 0;
+        const int operation = row - 11 * band + 1;
+        if (operation < 1 || operation > 10 || text.column > 1) {
+            series.problem = QStringLiteral("a line out of place: ") + text.text + page.dump();
+            continue;
+        }
+        const int slot = (2 * band + text.column) * 10 + operation;
+        SeriesLine line;
+        line.text = text.text;
+        line.equation = equation;
+        const auto tailMatch = tail.match(equation.tail);
+        if (tailMatch.hasMatch()) {
+            line.wrongMark = !tailMatch.captured(1).isEmpty() || !tailMatch.captured(3).isEmpty();
+            line.seconds = tailMatch.captured(2).toInt();
+        }
+        if (series.lines.contains(slot))
+            series.problem = QStringLiteral("two lines at slot %1").arg(slot);
+        series.lines.insert(slot, line);
+    }
+    return series;
+}
+
+// Every line of a played series holds the answer typed for it, the mark that the arithmetic of
+// its own equation calls for, and the seconds; each exercise's total is the sum of its seconds.
+QString checkPlayedSeries(const SeriesPage &series, const QStringList &typed, bool numericComparison)
+{
+    if (!series.problem.isEmpty())
+        return series.problem;
+    if (series.lines.size() != typed.size())
+        return QStringLiteral("%1 lines listed, %2 answers typed").arg(series.lines.size()).arg(typed.size());
+    int sums[5] = {0, 0, 0, 0, 0};
+    for (int slot = 1; slot <= typed.size(); ++slot) {
+        if (!series.lines.contains(slot))
+            return QStringLiteral("no line at slot %1").arg(slot);
+        const SeriesLine &line = series.lines[slot];
+        const QString where = QStringLiteral("line %1 \"%2\": ").arg(slot).arg(line.text);
+        if (!line.equation.answered || line.equation.answer != typed[slot - 1])
+            return where + QStringLiteral("the answer typed was %1").arg(typed[slot - 1]);
+        if (line.seconds < 0)
+            return where + QStringLiteral("no seconds");
+        long expected = 0;
+        if (!e2e::missingValue(line.equation, &expected))
+            return where + QStringLiteral("no whole number completes it");
+        const bool right = numericComparison ? line.equation.answer.toLong() == expected
+                                             : line.equation.answer == QString::number(expected);
+        if (line.wrongMark == right)
+            return where + (right ? QStringLiteral("a right answer marked wrong") : QStringLiteral("a wrong answer not marked"));
+        sums[(slot - 1) / 10 + 1] += line.seconds;
+    }
+    for (int k = 1; k <= (typed.size() + 9) / 10; ++k)
+        if (series.totals[k] != QString::number(sums[k]))
+            return QStringLiteral("exercise %1 totals \"%2\", its lines add up to %3").arg(k).arg(series.totals[k]).arg(sums[k]);
+    return {};
+}
+
+// A printed worksheet read back: the grid lines by exercise and operation, and the other texts.
+struct SheetPage
+{
+    QString problem;
+    QMap<int, Equation> cells; // 10 x (exercise - 1) + operation
+    QMap<int, QString> texts;
+    QStringList others;        // heading and footer, in reading order
+    int cellsAtSize = 0;       // grid lines whose words are of the size asked
+};
+
+SheetPage readSheetPage(const PrintedPage &page, double gridPoints)
+{
+    SheetPage sheet;
+    if (!page.error.isEmpty()) {
+        sheet.problem = page.error;
+        return sheet;
+    }
+    if (page.pages != 1)
+        sheet.problem = QStringLiteral("%1 pages").arg(page.pages);
+    const PrintedText *first = nullptr;
+    for (const PrintedText &text : page.texts)
+        if (e2e::parseEquation(text.text).valid && (!first || text.y < first->y))
+            first = &text;
+    // The heading and the footer run across the grid's columns: whole rows without an operation.
+    QSet<int> gridRows;
+    for (const PrintedText &text : page.texts)
+        if (e2e::parseEquation(text.text).valid)
+            gridRows.insert(text.row);
+    for (int r = 0; r < page.rows.size(); ++r)
+        if (!gridRows.contains(r))
+            sheet.others << page.rows[r];
+    for (const PrintedText &text : page.texts) {
+        const Equation equation = e2e::parseEquation(text.text);
+        if (!equation.valid)
+            continue;
+        // Bands 4500 twips apart, operations 400 apart within a band.
+        const double below = text.y - first->y;
+        const int band = int(std::floor((below + 200) / 4500));
+        const int operation = qRound((below - 4500 * band) / 400.0) + 1;
+        if (band > 2 || operation < 1 || operation > 10) {
+            sheet.problem = QStringLiteral("a line out of place: ") + text.text + page.dump();
+            continue;
+        }
+        const int cell = 10 * (4 * band + text.column) + operation;
+        if (sheet.cells.contains(cell))
+            sheet.problem = QStringLiteral("two lines in one cell: ") + text.text;
+        sheet.cells.insert(cell, equation);
+        sheet.texts.insert(cell, text.text);
+        bool atSize = true;
+        for (const auto &word : text.words)
+            atSize = atSize && !std::isnan(results::testing::baselineOf(page.pdf.fonts, word, gridPoints));
+        sheet.cellsAtSize += atSize;
+    }
+    return sheet;
+}
+
+// A view button, then the print button under it; the page that came out, read back.
+SheetPage viewAndPrint(Scenario &scenario, const QString &program, qint64 pid, const QString &sheet, Spot view,
+                       Spot print, const QString &name, double gridPoints)
+{
+    Desktop &desktop = scenario.desktop;
+    desktop.clickTwips(sheet, view.x, view.y, sheetHeight);
+    desktop.shot(name + QStringLiteral("-view"));
+    desktop.clickTwips(sheet, print.x, print.y, sheetHeight);
+    const QString pdf = scenario.printed(program, name);
+    if (pdf.isEmpty()) {
+        SheetPage none;
+        none.problem = QStringLiteral("no page came out for ") + name + scenario.cups.errorLog() + desktop.output(pid);
+        return none;
+    }
+    return readSheetPage(e2e::readPrintedPage(pdf, {0, 2500, 5000, 7500}), gridPoints);
+}
+
+QList<int> cellsOf(int exercises, int operations)
+{
+    QList<int> cells;
+    for (int e = 1; e <= exercises; ++e)
+        for (int o = 1; o <= operations; ++o)
+            cells << 10 * (e - 1) + o;
+    return cells;
+}
+
+// The page's grid is exactly these cells; every line is a pupils' line (no answer) or a teachers'
+// line whose answer completes its equation; the page names the sheet as expected.
+QString checkSheet(const SheetPage &sheet, const QList<int> &cells, bool teachers, const QStringList &texts)
+{
+    if (!sheet.problem.isEmpty())
+        return sheet.problem;
+    if (QList<int>(sheet.cells.keys()) != cells)
+        return QStringLiteral("%1 grid lines printed, %2 expected").arg(sheet.cells.size()).arg(cells.size());
+    if (sheet.cellsAtSize != cells.size())
+        return QStringLiteral("%1 of %2 grid lines at the size of the version").arg(sheet.cellsAtSize).arg(cells.size());
+    for (auto it = sheet.cells.cbegin(); it != sheet.cells.cend(); ++it) {
+        const Equation &line = it.value();
+        const QString where = QStringLiteral("cell %1 \"%2\": ").arg(it.key()).arg(sheet.texts[it.key()]);
+        if (line.answered != teachers || !line.tail.isEmpty())
+            return where + (teachers ? QStringLiteral("no answer") : QStringLiteral("an answer on the pupils' sheet"));
+        long value = 0;
+        if (!e2e::missingValue(line, &value) || value < 0)
+            return where + QStringLiteral("no whole number completes it");
+        if (teachers && line.answer != QString::number(value))
+            return where + QStringLiteral("the answer should be %1").arg(value);
+    }
+    for (const QString &text : texts)
+        if (!sheet.others.contains(text.simplified()))
+            return QStringLiteral("no \"%1\" on the page; it has \"%2\"").arg(text, sheet.others.join(QStringLiteral("\", \"")));
+    return {};
+}
+
+// Two printed versions of one sheet: the same operations in the cells both hold.
+QString sameOperations(const SheetPage &a, const SheetPage &b)
+{
+    for (auto it = a.cells.cbegin(); it != a.cells.cend(); ++it) {
+        if (!b.cells.contains(it.key()))
+            continue;
+        const Equation &other = b.cells[it.key()];
+        for (int i = 0; i < 3; ++i)
+            if (it.value().terms[i] != other.terms[i] || it.value().sign != other.sign)
+                return QStringLiteral("cell %1: \"%2\" and \"%3\"").arg(it.key()).arg(a.texts[it.key()], b.texts[it.key()]);
+    }
+    return {};
+}
+
+int differentCells(const SheetPage &a, const SheetPage &b)
+{
+    int different = 0;
+    for (auto it = a.cells.cbegin(); it != a.cells.cend(); ++it)
+        if (b.cells.contains(it.key()))
+            for (int i = 0; i < 3; ++i)
+                if (it.value().terms[i] != b.cells[it.key()].terms[i] || it.value().sign != b.cells[it.key()].sign) {
+                    ++different;
+                    break;
+                }
+    return different;
+}
+
+// The largest and the smallest number shown on a sheet's lines, of the term at `index` or of all.
+std::pair<long, long> shownRange(const SheetPage &sheet, std::optional<int> index = std::nullopt)
+{
+    long low = 1000, high = -1;
+    for (const Equation &line : sheet.cells)
+        for (int i = 0; i < 3; ++i)
+            if ((!index || *index == i) && i != line.missing) {
+                low = std::min(low, line.terms[i].toLong());
+                high = std::max(high, line.terms[i].toLong());
+            }
+    return {low, high};
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void startWindows();
+    void tallyquadSeries();
+    void tallydownEndOfSeries();
+    void sheetquadSheets();
+    void sheetsplitSheets();
+
+private:
+    void playSeries(Desktop &desktop, const QString &drill, const QStringList &answers, bool lastMovesOn);
+};
+
+void TestEndToEnd::initTestCase()
+{
+    const QString missing = Desktop::missingTools();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    const QString noCups = results::testing::PrivateCups::missingTools();
+    if (!noCups.isEmpty())
+        QSKIP(qPrintable(noCups));
+    if (!results::testing::havePdfTools())
+        QSKIP("pdftotext and pdftohtml are not installed (package poppler-utils)");
+}
+
+// The start window of a drill and of a worksheet program over their backgrounds: a click on the
+// background brings back the one start window, and both exits end the program with its windows.
+void TestEndToEnd::startWindows()
+{
+    Scenario scenario(QStringLiteral("startwindows"));
+    Desktop &desktop = scenario.desktop;
+    const QString error = scenario.start(false);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const struct
+    {
+        const char *program;
+        const char *title;
+        bool exitByMenu;
+    } programs[] = {{"tallyquad", "Zentora", false}, {"sheetsplit", "     STAMPA SCHEDE", true}};
+    for (const auto &row : programs) {
+        const QString program = QString::fromLatin1(row.program), title = QString::fromUtf8(row.title);
+        const qint64 pid = desktop.launch(program);
+        QVERIFY2(pid, qPrintable(program));
+        const QString start = desktop.waitForWindow(title, pid);
+        QVERIFY2(!start.isEmpty(), qPrintable(program + QStringLiteral(": ") + describe(desktop.titles(pid)) + desktop.output(pid)));
+        QVERIFY2(!desktop.waitForWindow(program, pid).isEmpty(), qPrintable(program + QStringLiteral(": no background")));
+        QCOMPARE(sorted(desktop.titles(pid)), sorted({program, title}));
+        desktop.shot(program + QStringLiteral("-start"));
+
+        // The start window is centred, the background fills the screen: its corner is free.
+        desktop.clickScreen(QPoint(5, 1015));
+        QVERIFY2(desktop.waitUntilActive(start), qPrintable(program + QStringLiteral(": the start window is not in front")));
+        QCOMPARE(desktop.count(title, pid), 1);
+
+        if (row.exitByMenu) {
+            QVERIFY(chooseFromFirstMenu(desktop, start, startHeight, 1, pid));
+        } else {
+            QVERIFY(desktop.activate(start));
+            desktop.keys({QStringLiteral("alt+F4")});
+        }
+        QVERIFY2(desktop.waitUntilEnded(pid), qPrintable(program + QStringLiteral(" did not end")));
+        QVERIFY2(desktop.titles(pid).isEmpty(), qPrintable(describe(desktop.titles(pid))));
+    }
+}
+
+void TestEndToEnd::playSeries(Desktop &desktop, const QString &drill, const QStringList &answers, bool lastMovesOn)
+{
+    QVERIFY2(desktop.waitUntilActive(drill), "the drill window does not have the focus");
+    for (int i = 0; i < answers.size(); ++i)
+        answer(desktop, answers[i], i + 1 < answers.size() || lastMovesOn);
+}
+
+// A whole series of forty answers in tallyquad, typed as a pupil does, with a visit to another
+// program in the middle; the results window and its page through the print service; and what
+// closing the results window does to the series.
+void TestEndToEnd::tallyquadSeries()
+{
+    Scenario scenario(QStringLiteral("tallyquad"));
+    Desktop &desktop = scenario.desktop;
+    const QString error = scenario.start(true);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    scenario.ignoreEarlierPages(QStringLiteral("tallyquad"));
+
+    const qint64 pid = desktop.launch(QStringLiteral("tallyquad"));
+    const QString start = desktop.waitForWindow(QStringLiteral("Zentora"), pid);
+    QVERIFY2(!start.isEmpty(), qPrintable(describe(desktop.titles(pid)) + desktop.output(pid)));
+    QVERIFY(desktop.waitUntilActive(start));
+
+    // The third kind of exercise (the result or a term, at random), then the first range.
+    const int before = int(desktop.windowIds(pid).size());
+    desktop.clickTwips(start, columnCombo.x, columnCombo.y, startHeight);
+    QVERIFY2(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) > before; }, 5000), "the mode list did not open");
+    desktop.shot(QStringLiteral("1-mode-list"));
+    desktop.keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    QVERIFY(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) == before; }, 5000));
+    desktop.clickTwips(start, columnCommand1.x, columnCommand1.y, startHeight);
+    const QString drill = desktop.waitForWindow(QStringLiteral("ESERCIZI SULLE Zentora"), pid);
+    QVERIFY2(!drill.isEmpty(), qPrintable(describe(desktop.titles(pid))));
+    QVERIFY(desktop.waitUntilActive(drill));
+    desktop.shot(QStringLiteral("2-drill-window"));
+
+    // Three answers; then, with the fourth operation on screen, another program in front and a
+    // click back into the drill window, which must go on with the same series.
+    const QStringList answers = pupilsAnswers(40, 3);
+    playSeries(desktop, drill, answers.mid(0, 3), true);
+    QElapsedTimer fourth;
+    fourth.start();
+    const QString otherWindow = showAnotherProgram(desktop);
+    QVERIFY2(!otherWindow.isEmpty(), "the other program has no window");
+    QVERIFY(desktop.activate(otherWindow));
+    desktop.shot(QStringLiteral("3-another-program"));
+    desktop.clickTwips(drill, drillHeader.x, drillHeader.y, drillHeight);
+    QVERIFY2(desktop.waitUntilActive(drill), "a click did not bring the drill window back");
+    QTest::qWait(std::max(0, 3200 - int(fourth.elapsed())));
+    const double fourthSeconds = fourth.elapsed() / 1000.0;
+    playSeries(desktop, drill, answers.mid(3), false);
+    desktop.shot(QStringLiteral("4-series-done"));
+
+    desktop.clickTwips(drill, quadViewButton.x, quadViewButton.y, drillHeight);
+    QString results = desktop.waitForWindow(resultsTitle, pid);
+    QVERIFY2(!results.isEmpty(), qPrintable(describe(desktop.titles(pid))));
+    QCOMPARE(sorted(desktop.titles(pid)), sorted({QStringLiteral("tallyquad"), QStringLiteral("Zentora"),
+                                                  QStringLiteral("ESERCIZI SULLE Zentora"), resultsTitle}));
+    desktop.shot(QStringLiteral("5-results-window"));
+    desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
+    QString pdf = scenario.printed(QStringLiteral("tallyquad"), QStringLiteral("6-series-page"));
+    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no page came out") + scenario.cups.errorLog() + desktop.output(pid)));
+    QVERIFY2(desktop.count(resultsTitle, pid) == 1, "printing closed the results window");
+
+    const QList<int> resultColumns{0, 5000};
+    const SeriesPage series = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
+    QString problem = checkPlayedSeries(series, answers, false);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // The visit to the other program is in the fourth answer's seconds.
+    const int seconds = series.lines[4].seconds;
+    QVERIFY2(seconds >= int(fourthSeconds) - 1 && seconds <= int(fourthSeconds) + 2,
+             qPrintable(QStringLiteral("the fourth answer took %1 s, its line says %2").arg(fourthSeconds).arg(seconds)));
+    // The mode chosen in the list reached the drill: some operations ask for a term.
+    int termLines = 0;
+    for (const SeriesLine &line : series.lines)
+        termLines += line.equation.missing != 2;
+    QVERIFY2(termLines > 0, "every operation asked for the result");
+
+    // Closing the results window with its close box starts a new series; the times stay.
+    QVERIFY(desktop.activate(results));
+    desktop.keys({QStringLiteral("alt+F4")});
+    QVERIFY(desktop.waitUntilGone(resultsTitle, pid));
+    QVERIFY2(desktop.waitUntilActive(drill), "the drill window did not come back");
+    QVERIFY(chooseFromFirstMenu(desktop, drill, drillHeight, 1, pid));
+    results = desktop.waitForWindow(resultsTitle, pid);
+    QVERIFY2(!results.isEmpty(), "the view entry of the menu opened no results window");
+    desktop.shot(QStringLiteral("7-new-series-listed"));
+    desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
+    pdf = scenario.printed(QStringLiteral("tallyquad"), QStringLiteral("8-new-series-page"));
+    QVERIFY2(!pdf.isEmpty(), "no second page came out");
+    SeriesPage fresh = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
+    QVERIFY2(fresh.problem.isEmpty(), qPrintable(fresh.problem));
+    QVERIFY2(fresh.lines.size() == 1 && fresh.lines.contains(1) && !fresh.lines[1].equation.answered,
+             qPrintable(QStringLiteral("%1 lines after the new series began").arg(fresh.lines.size())));
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(fresh.totals[k], series.totals[k]);
+
+    // Leaving with "ESCI" empties the times and starts a new series too; one answer there.
+    desktop.clickTwips(results, resultsExit.x, resultsExit.y, resultsHeight);
+    QVERIFY(desktop.waitUntilGone(resultsTitle, pid));
+    QVERIFY(desktop.waitUntilActive(drill));
+    answer(desktop, QStringLiteral("7"), false);
+    QVERIFY(chooseFromFirstMenu(desktop, drill, drillHeight, 1, pid));
+    results = desktop.waitForWindow(resultsTitle, pid);
+    QVERIFY(!results.isEmpty());
+    desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
+    pdf = scenario.printed(QStringLiteral("tallyquad"), QStringLiteral("9-one-answer-page"));
+    QVERIFY2(!pdf.isEmpty(), "no third page came out");
+    fresh = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
+    problem = checkPlayedSeries(fresh, {QStringLiteral("7")}, false);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (int k = 2; k <= 4; ++k)
+        QVERIFY2(fresh.totals[k].isEmpty(), qPrintable(QStringLiteral("exercise %1 still totals %2").arg(k).arg(fresh.totals[k])));
+
+    // Closing the working windows leaves the start window; its exit ends the program.
+    QVERIFY(desktop.activate(results));
+    desktop.keys({QStringLiteral("alt+F4")});
+    QVERIFY(desktop.waitUntilGone(resultsTitle, pid));
+    QVERIFY(desktop.waitUntilActive(drill));
+    desktop.keys({QStringLiteral("alt+F4")});
+    QVERIFY(desktop.waitUntilGone(QStringLiteral("ESERCIZI SULLE Zentora"), pid));
+    QCOMPARE(sorted(desktop.titles(pid)), sorted({QStringLiteral("tallyquad"), QStringLiteral("Zentora")}));
+    desktop.clickTwips(start, columnExit.x, columnExit.y, startHeight);
+    QVERIFY2(desktop.waitUntilEnded(pid), "tallyquad did not end");
+}
+
+// tallydown's end-of-series question, both answers: "No" starts a new series with an empty log;
+// "Yes" shows the results and closes the drill window, so the results lead back to the start.
+void TestEndToEnd::tallydownEndOfSeries()
+{
+    Scenario scenario(QStringLiteral("tallydown"));
+    Desktop &desktop = scenario.desktop;
+    const QString error = scenario.start(true);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    scenario.ignoreEarlierPages(QStringLiteral("tallydown"));
+    const QString drillTitle = QStringLiteral("ESERCIZI SULLE Millaro");
+    const QString question = QStringLiteral("FINE ESERCITAZIONE");
+
+    const qint64 pid = desktop.launch(QStringLiteral("tallydown"));
+    const QString start = desktop.waitForWindow(QStringLiteral("Millaro"), pid);
+    QVERIFY2(!start.isEmpty(), qPrintable(describe(desktop.titles(pid)) + desktop.output(pid)));
+    QVERIFY(desktop.waitUntilActive(start));
+    desktop.clickTwips(start, twoColumnsCommand1.x, twoColumnsCommand1.y, startHeight);
+    const QString drill = desktop.waitForWindow(drillTitle, pid);
+    QVERIFY2(!drill.isEmpty(), qPrintable(describe(desktop.titles(pid))));
+    desktop.shot(QStringLiteral("1-drill-window"));
+
+    playSeries(desktop, drill, pupilsAnswers(40, 5), false);
+    QString box = desktop.waitForWindow(question, pid);
+    QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("no end-of-series question; ") + describe(desktop.titles(pid))));
+    desktop.shot(QStringLiteral("2-question"));
+    QVERIFY(desktop.waitUntilActive(box));
+    desktop.keys({QStringLiteral("Escape")});
+    QVERIFY(desktop.waitUntilGone(question, pid));
+    QVERIFY2(desktop.waitUntilActive(drill), "after \"No\" the drill window is not in front");
+    QCOMPARE(desktop.count(drillTitle, pid), 1);
+
+    // The results of the new series: one operation, not yet answered.
+    QVERIFY(chooseFromFirstMenu(desktop, drill, drillHeight, 1, pid));
+    QString results = desktop.waitForWindow(resultsTitle, pid);
+    QVERIFY2(!results.isEmpty(), "the menu's \"Stampa\" opened no results window");
+    desktop.shot(QStringLiteral("3-after-no"));
+    desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
+    QString pdf = scenario.printed(QStringLiteral("tallydown"), QStringLiteral("4-after-no-page"));
+    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no page came out") + scenario.cups.errorLog()));
+    const QList<int> resultColumns{0, 5000};
+    SeriesPage series = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
+    QVERIFY2(series.problem.isEmpty(), qPrintable(series.problem));
+    QVERIFY2(series.lines.size() == 1 && !series.lines.first().equation.answered,
+             qPrintable(QStringLiteral("%1 lines after \"No\"").arg(series.lines.size())));
+
+    // Back to the drill window through the results window's exit: a new series, played through.
+    desktop.clickTwips(results, resultsExit.x, resultsExit.y, resultsHeight);
+    QVERIFY(desktop.waitUntilGone(resultsTitle, pid));
+    const QStringList answers = pupilsAnswers(40, 11);
+    playSeries(desktop, drill, answers, false);
+    box = desktop.waitForWindow(question, pid);
+    QVERIFY2(!box.isEmpty(), "no question at the end of the second series");
+    QVERIFY(desktop.waitUntilActive(box));
+    desktop.keys({QStringLiteral("Return")}); // "Yes" is the default
+    results = desktop.waitForWindow(resultsTitle, pid);
+    QVERIFY2(!results.isEmpty(), qPrintable(QStringLiteral("\"Yes\" opened no results window; ") + describe(desktop.titles(pid))));
+    QVERIFY2(desktop.waitUntilGone(drillTitle, pid), "\"Yes\" left the drill window open");
+    QCOMPARE(sorted(desktop.titles(pid)), sorted({QStringLiteral("tallydown"), QStringLiteral("Millaro"), resultsTitle}));
+    desktop.shot(QStringLiteral("5-after-yes"));
+    desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
+    pdf = scenario.printed(QStringLiteral("tallydown"), QStringLiteral("6-series-page"));
+    QVERIFY2(!pdf.isEmpty(), "no page of the series came out");
+    series = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
+    const QString problem = checkPlayedSeries(series, answers, true);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Closing the results window leads back to the start window, whose close box ends the program.
+    QVERIFY(desktop.activate(results));
+    desktop.keys({QStringLiteral("alt+F4")});
+    QVERIFY(desktop.waitUntilGone(resultsTitle, pid));
+    QCOMPARE(sorted(desktop.titles(pid)), sorted({QStringLiteral("tallydown"), QStringLiteral("Millaro")}));
+    QVERIFY(desktop.activate(start));
+    desktop.keys({QStringLiteral("alt+F4")});
+    QVERIFY2(desktop.waitUntilEnded(pid), "tallydown did not end");
+}
+
+// sheetquad: both views and both printouts of one sheet, fewer exercises and operations, and the
+// activations: another program and back keeps the sheet, the start window and back draws anew.
+void TestEndToEnd::sheetquadSheets()
+{
+    Scenario scenario(QStringLiteral("sheetquad"));
+    Desktop &desktop = scenario.desktop;
+    const QString error = scenario.start(true);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    scenario.ignoreEarlierPages(QStringLiteral("sheetquad"));
+    const QString sheetTitle = QStringLiteral("VISUALIZZAZIONE SCHEDA");
+    const QString startTitle = QStringLiteral("     STAMPA SCHEDA");
+    const QStringList named{QStringLiteral("Cognome e nome:"), QStringLiteral("Calcola il risultato"),
+                            QStringLiteral("Saper eseguire le quattro attività operative"),
+                            QStringLiteral("Livello di dificoltà: Numeri da 1 a 30"),
+                            QStringLiteral("Scheda per alunni stampata con Zentora")};
+
+    const qint64 pid = desktop.launch(QStringLiteral("sheetquad"));
+    const QString start = desktop.waitForWindow(startTitle, pid);
+    QVERIFY2(!start.isEmpty(), qPrintable(describe(desktop.titles(pid)) + desktop.output(pid)));
+    QVERIFY(desktop.waitUntilActive(start));
+    desktop.clickTwips(start, columnCommand1.x, columnCommand1.y, startHeight);
+    const QString sheet = desktop.waitForWindow(sheetTitle, pid);
+    QVERIFY2(!sheet.isEmpty(), qPrintable(describe(desktop.titles(pid))));
+    QVERIFY(desktop.waitUntilActive(sheet));
+    desktop.shot(QStringLiteral("1-worksheet-window"));
+
+    auto print = [&](Spot view, Spot button, const QString &name, double points) {
+        return viewAndPrint(scenario, QStringLiteral("sheetquad"), pid, sheet, view, button, name, points);
+    };
+
+    const SheetPage pupils = print(sheetViewPupils, sheetPrintPupils, QStringLiteral("2-pupils"), 12);
+    QString problem = checkSheet(pupils, cellsOf(12, 10), false, named);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const SheetPage teachers = print(sheetViewTeachers, sheetPrintTeachers, QStringLiteral("3-teachers"), 10);
+    problem = checkSheet(teachers, cellsOf(12, 10), true, named);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = sameOperations(pupils, teachers);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("the two versions differ: ") + problem));
+    // The first range at level 1: no number above 30, only results asked for.
+    QVERIFY2(shownRange(teachers).second <= 30 && shownRange(teachers).first >= 1,
+             qPrintable(QStringLiteral("numbers from %1 to %2").arg(shownRange(teachers).first).arg(shownRange(teachers).second)));
+    for (const Equation &line : teachers.cells)
+        QCOMPARE(line.missing, 2);
+
+    // Four exercises of five operations: the same sheet in the smaller shape.
+    desktop.clickTwips(sheet, sheetOpt1.x, sheetOpt1.y, sheetHeight);
+    desktop.clickTwips(sheet, sheetOpt5.x, sheetOpt5.y, sheetHeight);
+    const SheetPage smaller = print(sheetViewPupils, sheetPrintPupils, QStringLiteral("4-four-by-five"), 12);
+    problem = checkSheet(smaller, cellsOf(4, 5), false, named);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = sameOperations(smaller, pupils);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("the options drew a new sheet: ") + problem));
+
+    // Another program and back: the window is not activated from the program, nothing changes.
+    const QString otherWindow = showAnotherProgram(desktop);
+    QVERIFY(!otherWindow.isEmpty());
+    QVERIFY(desktop.activate(otherWindow));
+    desktop.clickTwips(sheet, sheetHeader.x, sheetHeader.y, sheetHeight);
+    QVERIFY2(desktop.waitUntilActive(sheet), "a click did not bring the worksheet window back");
+    const SheetPage visited = print(sheetViewPupils, sheetPrintPupils, QStringLiteral("5-after-another-program"), 12);
+    problem = checkSheet(visited, cellsOf(4, 5), false, named);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = sameOperations(visited, pupils);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("another program drew a new sheet: ") + problem));
+
+    // The start window (a click on the background brings it) and back: a new sheet of 12 by 10.
+    desktop.clickScreen(QPoint(5, 1015));
+    QVERIFY2(desktop.waitUntilActive(start), "the background click did not bring the start window");
+    QVERIFY(desktop.activate(sheet));
+    const SheetPage redrawn = print(sheetViewTeachers, sheetPrintTeachers, QStringLiteral("6-after-start-window"), 10);
+    problem = checkSheet(redrawn, cellsOf(12, 10), true, named);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(differentCells(redrawn, teachers) > 0, "coming back from the start window kept the old sheet");
+
+    desktop.clickTwips(sheet, sheetExit.x, sheetExit.y, sheetHeight);
+    QVERIFY(desktop.waitUntilGone(sheetTitle, pid));
+    QCOMPARE(sorted(desktop.titles(pid)), sorted({QStringLiteral("sheetquad"), startTitle}));
+    desktop.clickTwips(start, columnExit.x, columnExit.y, startHeight);
+    QVERIFY2(desktop.waitUntilEnded(pid), "sheetquad did not end");
+}
+
+// sheetsplit: both views and printouts; another range while the window is open leaves the sheet
+// as it was, "Cancella scheda" draws one for the new range.
+void TestEndToEnd::sheetsplitSheets()
+{
+    Scenario scenario(QStringLiteral("sheetsplit"));
+    Desktop &desktop = scenario.desktop;
+    const QString error = scenario.start(true);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    scenario.ignoreEarlierPages(QStringLiteral("sheetsplit"));
+    const QString sheetTitle = QStringLiteral("STAMPA SCHEDE DELLE DIVISIONI");
+    const QString startTitle = QStringLiteral("     STAMPA SCHEDE");
+    auto named = [](const char *range) {
+        return QStringList{QStringLiteral("Cognome e nome:"), QStringLiteral("Calcola ed inserisci il quoto"),
+                           QStringLiteral("Saper eseguire attività partitive con i numeri"),
+                           QStringLiteral("Livello di difficoltà: ") + QString::fromUtf8(range),
+                           QStringLiteral("Scheda per alunni stampata con Quintel")};
+    };
+
+    const qint64 pid = desktop.launch(QStringLiteral("sheetsplit"));
+    const QString start = desktop.waitForWindow(startTitle, pid);
+    QVERIFY2(!start.isEmpty(), qPrintable(describe(desktop.titles(pid)) + desktop.output(pid)));
+    QVERIFY(desktop.waitUntilActive(start));
+    desktop.clickTwips(start, splitCommand1.x, splitCommand1.y, startHeight);
+    const QString sheet = desktop.waitForWindow(sheetTitle, pid);
+    QVERIFY2(!sheet.isEmpty(), qPrintable(describe(desktop.titles(pid))));
+    QVERIFY(desktop.waitUntilActive(sheet));
+    desktop.shot(QStringLiteral("1-worksheet-window"));
+
+    auto print = [&](Spot view, Spot button, const QString &name, double points) {
+        return viewAndPrint(scenario, QStringLiteral("sheetsplit"), pid, sheet, view, button, name, points);
+    };
+    // Every dividend lies in the range chosen.
+    auto dividends = [](const SheetPage &page) { return shownRange(page, 0); };
+
+    const SheetPage pupils = print(sheetViewPupils, sheetPrintPupils, QStringLiteral("2-pupils"), 12);
+    QString problem = checkSheet(pupils, cellsOf(12, 10), false, named("Numeri da 1 a 30"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const SheetPage teachers = print(sheetViewTeachers, sheetPrintTeachers, QStringLiteral("3-teachers"), 10);
+    problem = checkSheet(teachers, cellsOf(12, 10), true, named("Numeri da 1 a 30"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = sameOperations(pupils, teachers);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("the two versions differ: ") + problem));
+    for (const Equation &line : teachers.cells)
+        QCOMPARE(line.sign, QChar(u':'));
+    QVERIFY2(dividends(teachers).first >= 1 && dividends(teachers).second <= 30,
+             qPrintable(QStringLiteral("dividends from %1 to %2").arg(dividends(teachers).first).arg(dividends(teachers).second)));
+
+    // Another range from the start window (the background brings it forward): the window comes
+    // back with its sheet unchanged.
+    desktop.clickScreen(QPoint(5, 1015));
+    QVERIFY2(desktop.waitUntilActive(start), "the background click did not bring the start window");
+    desktop.clickTwips(start, splitCommand2.x, splitCommand2.y, startHeight);
+    QVERIFY2(desktop.waitUntilActive(sheet), "the range button did not bring the worksheet window back");
+    QCOMPARE(desktop.count(sheetTitle, pid), 1);
+    const SheetPage kept = print(sheetViewTeachers, sheetPrintTeachers, QStringLiteral("4-after-another-range"), 10);
+    problem = checkSheet(kept, cellsOf(12, 10), true, named("Numeri da 1 a 30"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = sameOperations(kept, teachers);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("the sheet changed: ") + problem));
+
+    // "Cancella scheda" draws for the range now chosen.
+    desktop.clickTwips(sheet, sheetClear.x, sheetClear.y, sheetHeight);
+    desktop.shot(QStringLiteral("5-cleared"));
+    const SheetPage redrawn = print(sheetViewTeachers, sheetPrintTeachers, QStringLiteral("6-new-range"), 10);
+    problem = checkSheet(redrawn, cellsOf(12, 10), true, named("Numeri da 30 a 60"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(dividends(redrawn).first >= 30 && dividends(redrawn).second <= 60,
+             qPrintable(QStringLiteral("dividends from %1 to %2").arg(dividends(redrawn).first).arg(dividends(redrawn).second)));
+
+    desktop.clickTwips(sheet, sheetExit.x, sheetExit.y, sheetHeight);
+    QVERIFY(desktop.waitUntilGone(sheetTitle, pid));
+    QCOMPARE(sorted(desktop.titles(pid)), sorted({QStringLiteral("sheetsplit"), startTitle}));
+    desktop.clickTwips(start, splitExit.x, splitExit.y, startHeight);
+    QVERIFY2(desktop.waitUntilEnded(pid), "sheetsplit did not end");
+}
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_e2e.moc"
