@@ -122,6 +122,8 @@ public:
         for (QWidget *w : all) {
             if (auto *label = qobject_cast<QLabel *>(w)) {
                 readAsSpoken(label);
+                if (!m_live.empty())
+                    label->installEventFilter(this);
             } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
                 // A letter-spaced caption would be spelled out letter by letter.
                 const QString said = spokenText(button->text());
@@ -138,6 +140,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *w = static_cast<QWidget *>(watched);
+        if (qobject_cast<QLabel *>(w)) {
+            // A label repaints when its text changed; the descriptions that quote it follow,
+            // once for all the labels a step changed.
+            if (event->type() == QEvent::Paint && !m_refreshQueued) {
+                m_refreshQueued = true;
+                QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
+            }
+            return false;
+        }
         switch (event->type()) {
         case QEvent::FocusIn:
             // Before Qt tells the screen reader of the new focus, so that what it reads is current.
@@ -182,6 +193,7 @@ private:
 
     void refresh()
     {
+        m_refreshQueued = false;
         for (const Live &live : m_live)
             if (live.target)
                 live.target->setAccessibleDescription(describe(live.description, live.target));
@@ -241,6 +253,7 @@ private:
     QPointer<QWidget> m_window;
     std::vector<Live> m_live;
     QWidget *m_painting = nullptr;
+    bool m_refreshQueued = false;
 };
 
 } // namespace
