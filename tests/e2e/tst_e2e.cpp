@@ -83,7 +83,8 @@ public:
     ~Scenario()
     {
         for (const QString &file : m_taken)
-            QFile::remove(file);
+            if (!m_earlier.contains(file))
+                QFile::remove(file);
     }
 
     QString start(bool printing)
@@ -132,7 +133,6 @@ public:
             m_earlier.insert(file);
         m_taken.unite(m_earlier);
     }
-    void forgetEarlierPages() { m_taken.subtract(m_earlier); }
 
     results::testing::PrivateCups cups;
     Desktop desktop;
@@ -191,12 +191,12 @@ void answer(Desktop &desktop, const QString &digits, bool moveOn)
     desktop.keys(keys);
 }
 
-// The answers the pupil types: varied, of one and two digits, a few with a leading zero.
-QStringList pupilsAnswers(int count, int seed)
+// The answers the pupil types: varied, below `bound`, a few with a leading zero.
+QStringList pupilsAnswers(int count, int seed, int bound)
 {
     QStringList answers;
     for (int i = 1; i <= count; ++i) {
-        const int value = (i * 7 + seed) % 31;
+        const int value = (i * 7 + seed) % bound;
         answers << (i % 9 == 5 ? QStringLiteral("0%1").arg(value % 10) : QString::number(value));
     }
     return answers;
@@ -561,7 +561,7 @@ void TestEndToEnd::tallyquadSeries()
 
     // Three answers; then, with the fourth operation on screen, another program in front and a
     // click back into the drill window, which must go on with the same series.
-    const QStringList answers = pupilsAnswers(40, 3);
+    const QStringList answers = pupilsAnswers(40, 3, 31);
     playSeries(desktop, drill, answers.mid(0, 3), true);
     QElapsedTimer fourth;
     fourth.start();
@@ -670,7 +670,7 @@ void TestEndToEnd::tallydownEndOfSeries()
     QVERIFY2(!drill.isEmpty(), qPrintable(describe(desktop.titles(pid))));
     desktop.shot(QStringLiteral("1-drill-window"));
 
-    playSeries(desktop, drill, pupilsAnswers(40, 5), false);
+    playSeries(desktop, drill, pupilsAnswers(40, 5, 10), false);
     QString box = desktop.waitForWindow(question, pid);
     QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("no end-of-series question; ") + describe(desktop.titles(pid))));
     desktop.shot(QStringLiteral("2-question"));
@@ -697,7 +697,7 @@ void TestEndToEnd::tallydownEndOfSeries()
     // Back to the drill window through the results window's exit: a new series, played through.
     desktop.clickTwips(results, resultsExit.x, resultsExit.y, resultsHeight);
     QVERIFY(desktop.waitUntilGone(resultsTitle, pid));
-    const QStringList answers = pupilsAnswers(40, 11);
+    const QStringList answers = pupilsAnswers(40, 4, 10);
     playSeries(desktop, drill, answers, false);
     box = desktop.waitForWindow(question, pid);
     QVERIFY2(!box.isEmpty(), "no question at the end of the second series");
