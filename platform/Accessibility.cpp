@@ -54,10 +54,8 @@ void readAsSpoken(QLabel *label)
     }();
     Q_UNUSED(installed);
     label->setProperty(spokenMark, true);
-    // Only a screen reader already listening has made interfaces; one made before the mark
-    // would keep reading the raw text, so it is dropped and the next query makes ours.
-    if (!QAccessible::isActive())
-        return;
+    // Qt makes a label's interface as soon as its text is first set; that one would keep
+    // reading the raw text, so it is dropped and the next query makes ours.
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
     if (iface && !dynamic_cast<SpokenLabel *>(iface))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
@@ -270,7 +268,7 @@ QString spokenText(const QString &shown)
     QStringList words;
     for (const QString &group : trimmed.split(wide, Qt::SkipEmptyParts)) {
         const QStringList letters = group.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const bool spaced = letters.size() >= 3 && std::all_of(letters.begin(), letters.end(), [](const QString &l) {
+        const bool spaced = letters.size() >= 4 && std::all_of(letters.begin(), letters.end(), [](const QString &l) {
                                 return l.size() == 1 && l.at(0).isLetter();
                             });
         words << (spaced ? letters.join(QString()) : letters.join(QLatin1Char(' ')));
