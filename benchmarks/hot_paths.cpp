@@ -9,12 +9,15 @@
 
 #include "platform/MtRandom.h"
 #include "platform/QtPlatform.h"
+#include "platform/QtPrinter.h"
 #include "platform/testing/Fakes.h"
 #include "shell/ProgramVariant.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -98,14 +101,22 @@ void fullSheet(benchmark::State &state, Program program)
     state.counters["draws"] = benchmark::Counter(double(m.random.draws), benchmark::Counter::kAvgIterations);
 }
 
+// A whole series in the log: forty lines and the four totals.
+drill::DrillRecords fullLog()
+{
+    drill::DrillRecords records;
+    for (int i = 1; i <= 40; ++i)
+        records.log.records[std::size_t(i)] = QStringLiteral("%1 + %2 = .    (%3)  %4").arg(i % 50, 2).arg(40 - i, 2).arg(40).arg(i % 9);
+    for (int k = 1; k <= 4; ++k)
+        records.log.exerciseTimes[std::size_t(k)] = QStringLiteral("Tempo esercizio %1: 123 secondi").arg(k);
+    records.progress.progressive = 40;
+    return records;
+}
+
 void resultsPage(benchmark::State &state)
 {
     platform::testing::FakeMessageBoxes messages;
-    drill::DrillRecords records;
-    for (int i = 1; i <= 40; ++i)
-        records.log.records[std::size_t(i)] = QStringLiteral("%1 + %2 = %3   (%3)  E  %4").arg(i).arg(40 - i).arg(40).arg(i % 9);
-    for (int k = 1; k <= 4; ++k)
-        records.log.exerciseTimes[std::size_t(k)] = QStringLiteral("Tempo esercizio %1: 123 secondi").arg(k);
+    const drill::DrillRecords records = fullLog();
     for (auto _ : state) {
         CountingPrinter printer;
         benchmark::DoNotOptimize(results::composeResultsPage(printer, records, messages, nullptr, QStringLiteral("Zentora")));
@@ -135,6 +146,47 @@ void worksheetPage(benchmark::State &state, Program program)
     }
 }
 
+// The same pages drawn for real into a high-resolution PDF: text layout, fonts and the file,
+// everything but the print service.
+void pdfPage(benchmark::State &state, Program program)
+{
+    Machine m;
+    const QStringList fonts = platform::printableFontFamilies();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.pdf"));
+    const bool sheet = shell::variant(program).family == shell::Family::Worksheet;
+    const shell::ProgramVariant &v = shell::variant(program);
+    worksheet::Worksheet ws;
+    drill::DrillRecords records;
+    if (sheet) {
+        shell::PracticeSettings settings;
+        const shell::RangeButtonRow &range = v.start.buttons.back();
+        settings.rangeMin = range.rangeMin;
+        settings.rangeMax = range.rangeMax;
+        settings.level = range.level;
+        settings.rangeCaption = range.rangeCaption;
+        const shell::ModeRow &mode = widestMode(v);
+        settings.typeFirst = mode.typeFirst;
+        settings.typeEnd = mode.typeEnd;
+        worksheet::generaScheda(ws, program, settings, m.platform);
+        ws.shownLine = ws.teacherLine;
+    } else {
+        records = fullLog();
+    }
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        platform::PainterPrinter page(fonts, &printer);
+        const bool printed =
+            sheet ? worksheet::composeWorksheetPage(page, v, ws, worksheet::printChoice(v, worksheet::PrintButton::Teachers),
+                                                    m.fakes.messages, nullptr)
+                  : results::composeResultsPage(page, records, m.fakes.messages, nullptr, v.productName);
+        if (!printed)
+            state.SkipWithError("no Courier font on this machine");
+    }
+}
+
 void registerAll()
 {
     for (int i = 0; i < shell::programCount; ++i) {
@@ -146,13 +198,19 @@ void registerAll()
         }
     }
     benchmark::RegisterBenchmark("resultsPage", resultsPage);
+    benchmark::RegisterBenchmark("pdfPage/results", pdfPage, Program::tallyquad)->Unit(benchmark::kMillisecond);
+    for (Program p : {Program::sheetquad, Program::sheetup})
+        benchmark::RegisterBenchmark(("pdfPage/" + shell::variant(p).name.toStdString()).c_str(), pdfPage, p)
+            ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv); // the real clock and the fonts' names need an application
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv); // fonts and printing need one
     benchmark::Initialize(&argc, argv);
     registerAll();
     benchmark::RunSpecifiedBenchmarks();
