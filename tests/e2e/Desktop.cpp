@@ -93,6 +93,7 @@ QString Desktop::start()
                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
                                          QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QProcess *x = xvfb.get();
+    m_pids.push_back(x->processId());
     m_processes.push_back(std::move(xvfb));
     m_logs.push_back(work.filePath(QStringLiteral("logs/Xvfb.log")));
     QByteArray number;
@@ -127,6 +128,11 @@ QProcessEnvironment Desktop::environment() const
     environment.insert(QStringLiteral("HOME"), home());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(m_work.path()).filePath(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // In a sanitizer build a leak ends a program with an error; the system's own libraries' are
+    // not the suite's to mend.
+    const QString suppressions = QStringLiteral("suppressions=" E2E_SOURCE_DIR "/lsan.supp");
+    const QString leaks = environment.value(QStringLiteral("LSAN_OPTIONS"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"), leaks.isEmpty() ? suppressions : leaks + u':' + suppressions);
     for (const char *name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER", "XAUTHORITY", "QT_SCALE_FACTOR",
                              "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
         environment.remove(QString::fromLatin1(name));
@@ -146,6 +152,7 @@ QProcess *Desktop::startProcess(const QString &program, const QStringList &argum
     process->start(program, arguments);
     process->waitForStarted(10000);
     QProcess *started = process.get();
+    m_pids.push_back(started->processId());
     m_processes.push_back(std::move(process));
     m_logs.push_back(log);
     return started;
@@ -158,28 +165,49 @@ qint64 Desktop::launch(const QString &program, const QStringList &arguments, boo
     return process->state() == QProcess::Running ? process->processId() : 0;
 }
 
+const QProcess *Desktop::find(qint64 pid, QString *log) const
+{
+    for (std::size_t i = 0; i < m_processes.size(); ++i)
+        if (pid && m_pids[i] == pid) {
+            if (log)
+                *log = m_logs[i];
+            return m_processes[i].get();
+        }
+    return nullptr;
+}
+
 bool Desktop::isRunning(qint64 pid) const
 {
-    for (const auto &process : m_processes)
-        if (process->processId() == pid)
-            return process->state() == QProcess::Running;
-    return false;
+    const QProcess *process = find(pid);
+    return process && process->state() != QProcess::NotRunning;
 }
 
 bool Desktop::waitUntilEnded(qint64 pid, int milliseconds)
 {
-    for (const auto &process : m_processes)
-        if (process->processId() == pid)
-            return process->state() == QProcess::NotRunning || process->waitForFinished(milliseconds);
-    return true;
+    auto *process = const_cast<QProcess *>(find(pid));
+    return process && (process->state() == QProcess::NotRunning || process->waitForFinished(milliseconds));
+}
+
+QString Desktop::endProblem(qint64 pid) const
+{
+    QString log;
+    const QProcess *process = find(pid, &log);
+    if (!process)
+        return QStringLiteral("never started");
+    if (process->state() != QProcess::NotRunning)
+        return QStringLiteral("still running");
+    if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0)
+        return {};
+    return QStringLiteral("ended with %1 %2:\n%3")
+        .arg(process->exitStatus() == QProcess::CrashExit ? QStringLiteral("signal") : QStringLiteral("status"))
+        .arg(process->exitCode())
+        .arg(readAll(log).right(3000));
 }
 
 QString Desktop::output(qint64 pid) const
 {
-    for (std::size_t i = 0; i < m_processes.size(); ++i)
-        if (m_processes[i]->processId() == pid)
-            return readAll(m_logs[i]);
-    return {};
+    QString log;
+    return find(pid, &log) ? readAll(log) : QString();
 }
 
 QByteArray Desktop::tool(const QString &program, const QStringList &arguments, bool *ok) const

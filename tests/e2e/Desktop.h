@@ -36,6 +36,8 @@ public:
     // returns its process id, or 0.
     qint64 launch(const QString &program, const QStringList &arguments = {}, bool tool = false);
     bool waitUntilEnded(qint64 pid, int milliseconds = 15000);
+    // Empty when the process ended by itself with status 0; otherwise how it ended, and its output.
+    QString endProblem(qint64 pid) const;
     bool isRunning(qint64 pid) const;
     QString output(qint64 pid) const; // what the process wrote so far
 
@@ -83,6 +85,8 @@ private:
     QString m_prefix;
     std::vector<std::unique_ptr<QProcess>> m_processes;
     std::vector<QString> m_logs;
+    std::vector<qint64> m_pids; // QProcess forgets the id once the process has ended
+    const QProcess *find(qint64 pid, QString *log = nullptr) const;
 };
 
 // Polls `condition` every 50 ms until it holds or the time is up.

@@ -519,6 +519,7 @@ void TestEndToEnd::startWindows()
             desktop.keys({QStringLiteral("alt+F4")});
         }
         QVERIFY2(desktop.waitUntilEnded(pid), qPrintable(program + QStringLiteral(" did not end")));
+        QVERIFY2(desktop.endProblem(pid).isEmpty(), qPrintable(desktop.endProblem(pid)));
         QVERIFY2(desktop.titles(pid).isEmpty(), qPrintable(describe(desktop.titles(pid))));
     }
 }
@@ -647,6 +648,7 @@ void TestEndToEnd::tallyquadSeries()
     QCOMPARE(sorted(desktop.titles(pid)), sorted({QStringLiteral("tallyquad"), QStringLiteral("Zentora")}));
     desktop.clickTwips(start, columnExit.x, columnExit.y, startHeight);
     QVERIFY2(desktop.waitUntilEnded(pid), "tallyquad did not end");
+    QVERIFY2(desktop.endProblem(pid).isEmpty(), qPrintable(desktop.endProblem(pid)));
 }
 
 // tallydown's end-of-series question, both answers: "No" starts a new series with an empty log;
@@ -723,6 +725,7 @@ void TestEndToEnd::tallydownEndOfSeries()
     QVERIFY(desktop.activate(start));
     desktop.keys({QStringLiteral("alt+F4")});
     QVERIFY2(desktop.waitUntilEnded(pid), "tallydown did not end");
+    QVERIFY2(desktop.endProblem(pid).isEmpty(), qPrintable(desktop.endProblem(pid)));
 }
 
 // sheetquad: both views and both printouts of one sheet, fewer exercises and operations, and the
@@ -804,6 +807,7 @@ void TestEndToEnd::sheetquadSheets()
     QCOMPARE(sorted(desktop.titles(pid)), sorted({QStringLiteral("sheetquad"), startTitle}));
     desktop.clickTwips(start, columnExit.x, columnExit.y, startHeight);
     QVERIFY2(desktop.waitUntilEnded(pid), "sheetquad did not end");
+    QVERIFY2(desktop.endProblem(pid).isEmpty(), qPrintable(desktop.endProblem(pid)));
 }
 
 // sheetsplit: both views and printouts; another range while the window is open leaves the sheet
@@ -880,6 +884,7 @@ void TestEndToEnd::sheetsplitSheets()
     QCOMPARE(sorted(desktop.titles(pid)), sorted({QStringLiteral("sheetsplit"), startTitle}));
     desktop.clickTwips(start, splitExit.x, splitExit.y, startHeight);
     QVERIFY2(desktop.waitUntilEnded(pid), "sheetsplit did not end");
+    QVERIFY2(desktop.endProblem(pid).isEmpty(), qPrintable(desktop.endProblem(pid)));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
