@@ -102,6 +102,13 @@ class Reader:
         subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "40", *names], check=True)
         self.pump(0.2)
 
+    def tab(self, key="Tab"):
+        """Moves the focus with the keyboard and waits until the screen reader hears where to."""
+        moves = len(self.focus_moves)
+        self.keys(key)
+        self.wait(f"{key} to move the focus", lambda: len(self.focus_moves) > moves, 5)
+        return self.focus
+
     def type(self, text):
         subprocess.run(["xdotool", "type", "--clearmodifiers", "--delay", "40", text], check=True)
         self.pump(0.2)
@@ -250,7 +257,7 @@ def drill(reader, program, start_title, drill_title):
     for _ in range(6):
         if reader.focus is not None and reader.focus.name.startswith("Visualizza"):
             break
-        reader.keys("Tab")
+        reader.tab()
     check(reader.focus is not None and reader.focus.name.startswith("Visualizza"),
           f"Tab never reached the view button; the focus is on {describe(reader.focus)}")
     reader.keys("space")
@@ -260,7 +267,7 @@ def drill(reader, program, start_title, drill_title):
     check(len(lines) == 10, f"the results window reads {len(lines)} judged lines: {lines}")
     leave = reader.focused("a button of the results window", lambda a: role(a) == "push button")
     if leave.name != "Esci":
-        reader.keys("shift+Tab")
+        reader.tab("shift+Tab")
         reader.focused("the results window's Esci", lambda a: a.name == "Esci")
     reader.keys("space")
     reader.wait("the results window to close",
@@ -285,8 +292,7 @@ def worksheet(reader, program, start_title, sheet_title):
     # Once round the window with Tab: every stop says what it is.
     heard = []
     for _ in range(14):
-        reader.keys("Tab")
-        heard.append(reader.focus.name)
+        heard.append(reader.tab().name)
     for wanted in ("Visualizza scheda alunni", "Stampa scheda alunni", "Visualizza scheda docenti",
                    "Stampa scheda docenti", "Cancella scheda", "Esci"):
         check(wanted in heard, f"Tab never reached {wanted!r}; heard {heard}")
@@ -294,19 +300,20 @@ def worksheet(reader, program, start_title, sheet_title):
 
     # Four exercises from the keyboard, then the pupils' sheet into the grid.
     for _ in range(20):
-        if reader.focus.name == "4 esercizi" or role(reader.focus) == "radio button":
+        if role(reader.focus) == "radio button":
             break
-        reader.keys("Tab")
+        reader.tab()
     check(role(reader.focus) == "radio button", f"Tab never reached an option; heard {heard}")
-    while reader.focus.name != "4 esercizi":
-        before = reader.focus.name
-        reader.keys("Up")
-        check(reader.focus.name != before or reader.focus.name == "4 esercizi",
-              f"the arrow keys do not move between the options: {before}")
+    for _ in range(3):
+        if reader.focus.name == "4 esercizi":
+            break
+        reader.tab("Up")
+    check(reader.focus.name == "4 esercizi", f"the arrow keys do not reach 4 esercizi: {describe(reader.focus)}")
+    check(has_state(reader.focus, pyatspi.STATE_CHECKED), "the arrow keys move the focus without choosing")
     for _ in range(20):
         if reader.focus.name == "Visualizza scheda alunni":
             break
-        reader.keys("Tab")
+        reader.tab()
     reader.keys("space")
     lines = reader.wait("the grid to read the sheet",
                         lambda: [a.name for a in walk(window) if role(a) == "label" and " = " in a.name])
