@@ -65,7 +65,12 @@ void series(benchmark::State &state, Program program)
     auto *box = window->findChild<QLineEdit *>(session.variant().drill.answerBoxName);
     std::map<std::string, Times> times;
     for (auto _ : state) {
-        fakes.messages.answers.assign(4, platform::MessageAnswer::No);
+        // The end-of-series answer that keeps the drill window open.
+        const drill::DrillVariant &dv = drill::drillVariant(program);
+        fakes.messages.answers.assign(4, dv.noClosesDrillWindow ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != window && w->objectName() == session.variant().drill.resultsWindow)
+                w->close(); // a results window opened by the last series' Yes
         times["new series"].add(timed([&] { window->newSeries(); }));
         for (int op = 1; op <= 40; ++op) {
             if (op > 1)

@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -21,6 +22,32 @@
 namespace platform {
 
 namespace {
+
+#ifdef PLATFORM_HAVE_CUPS
+// The print client's last answer, looked up when a page is done instead of linked: linking would
+// load the client and its own libraries at every start-up, and by the time a page is done Qt's
+// print plugin has loaded it anyway.
+struct CupsAnswer
+{
+    ipp_status_t (*lastError)() = nullptr;
+    const char *(*lastErrorString)() = nullptr;
+};
+
+const CupsAnswer &cupsAnswer()
+{
+    static const CupsAnswer answer = [] {
+        CupsAnswer a;
+        QLibrary cups(QStringLiteral("cups"), 2);
+        if (cups.load()) {
+            a.lastError = reinterpret_cast<ipp_status_t (*)()>(cups.resolve("cupsLastError"));
+            a.lastErrorString = reinterpret_cast<const char *(*)()>(cups.resolve("cupsLastErrorString"));
+        }
+        return a;
+    }();
+    return answer;
+}
+#endif
+
 
 QFont pageFont(const PageText &item)
 {
@@ -55,8 +82,10 @@ protected:
 #ifdef PLATFORM_HAVE_CUPS
         // Qt hands the page to CUPS when the painter ends and drops the answer: a queue that
         // rejects jobs or a print service gone away would pass for a printed page.
-        if (cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST)
-            throw PrinterError("the print service refused the page: " + std::string(cupsLastErrorString()));
+        const CupsAnswer &cups = cupsAnswer();
+        if (cups.lastError && cups.lastError() >= IPP_STATUS_ERROR_BAD_REQUEST)
+            throw PrinterError("the print service refused the page: " +
+                               std::string(cups.lastErrorString ? cups.lastErrorString() : ""));
 #endif
     }
 
