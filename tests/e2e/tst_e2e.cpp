@@ -82,9 +82,8 @@ public:
     explicit Scenario(const QString &name) : desktop(shotsFolder(name)) {}
     ~Scenario()
     {
-        for (const QString &file : m_taken)
-            if (!m_earlier.contains(file))
-                QFile::remove(file);
+        for (const QString &file : m_ours)
+            QFile::remove(file);
     }
 
     QString start(bool printing)
@@ -95,9 +94,17 @@ public:
                 error = cups.addPdfQueue();
             if (!error.isEmpty())
                 return error;
-            m_printing = true;
         }
         return desktop.start();
+    }
+
+    // Takes note of the pages already there, another run's or an earlier test's: a page of ours
+    // is a file that is new or has been written again since (the service numbers its jobs from 1
+    // in every run, so a name can come back).
+    void notePages(const QString &title)
+    {
+        for (const QString &file : cups.finishedPdfs(title))
+            m_seen.insert(file, stamp(file));
     }
 
     // The page that the program with this job title printed since the last one taken, copied
@@ -110,7 +117,7 @@ public:
                 if (!cups.waitForJobs(1000))
                     return false;
                 for (const QString &file : cups.finishedPdfs(title))
-                    if (!m_taken.contains(file) && QFileInfo(file).size() > 0) {
+                    if (m_seen.value(file) != stamp(file) && QFileInfo(file).size() > 0) {
                         found = file;
                         return true;
                     }
@@ -119,28 +126,26 @@ public:
             90000);
         if (found.isEmpty())
             return {};
-        m_taken.insert(found);
+        m_seen.insert(found, stamp(found));
+        m_ours.insert(found);
         const QString copy = QDir(desktop.screenshotFolder()).filePath(name + QStringLiteral(".pdf"));
         QFile::remove(copy);
         QFile::copy(found, copy);
         return copy;
     }
 
-    // Marks the pages already there (another run's, or an earlier test's) as not ours.
-    void ignoreEarlierPages(const QString &title)
-    {
-        for (const QString &file : cups.finishedPdfs(title))
-            m_earlier.insert(file);
-        m_taken.unite(m_earlier);
-    }
-
     results::testing::PrivateCups cups;
     Desktop desktop;
 
 private:
-    bool m_printing = false;
-    QSet<QString> m_taken;
-    QSet<QString> m_earlier;
+    static QString stamp(const QString &file)
+    {
+        const QFileInfo info(file);
+        return info.lastModified().toString(Qt::ISODateWithMs) + u'/' + QString::number(info.size());
+    }
+
+    QHash<QString, QString> m_seen;
+    QSet<QString> m_ours;
 };
 
 QString describe(const QStringList &titles)
@@ -540,7 +545,7 @@ void TestEndToEnd::tallyquadSeries()
     Desktop &desktop = scenario.desktop;
     const QString error = scenario.start(true);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    scenario.ignoreEarlierPages(QStringLiteral("tallyquad"));
+    scenario.notePages(QStringLiteral("tallyquad"));
 
     const qint64 pid = desktop.launch(QStringLiteral("tallyquad"));
     const QString start = desktop.waitForWindow(QStringLiteral("Zentora"), pid);
@@ -659,7 +664,7 @@ void TestEndToEnd::tallydownEndOfSeries()
     Desktop &desktop = scenario.desktop;
     const QString error = scenario.start(true);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    scenario.ignoreEarlierPages(QStringLiteral("tallydown"));
+    scenario.notePages(QStringLiteral("tallydown"));
     const QString drillTitle = QStringLiteral("ESERCIZI SULLE Millaro");
     const QString question = QStringLiteral("FINE ESERCITAZIONE");
 
@@ -736,7 +741,7 @@ void TestEndToEnd::sheetquadSheets()
     Desktop &desktop = scenario.desktop;
     const QString error = scenario.start(true);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    scenario.ignoreEarlierPages(QStringLiteral("sheetquad"));
+    scenario.notePages(QStringLiteral("sheetquad"));
     const QString sheetTitle = QStringLiteral("VISUALIZZAZIONE SCHEDA");
     const QString startTitle = QStringLiteral("     STAMPA SCHEDA");
     const QStringList named{QStringLiteral("Cognome e nome:"), QStringLiteral("Calcola il risultato"),
@@ -818,7 +823,7 @@ void TestEndToEnd::sheetsplitSheets()
     Desktop &desktop = scenario.desktop;
     const QString error = scenario.start(true);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    scenario.ignoreEarlierPages(QStringLiteral("sheetsplit"));
+    scenario.notePages(QStringLiteral("sheetsplit"));
     const QString sheetTitle = QStringLiteral("STAMPA SCHEDE DELLE DIVISIONI");
     const QString startTitle = QStringLiteral("     STAMPA SCHEDE");
     auto named = [](const char *range) {
