@@ -15,7 +15,8 @@ namespace {
 QString buildDir()
 {
     const QByteArray fromEnvironment = qgetenv("E2E_BUILD");
-    return fromEnvironment.isEmpty() ? QStringLiteral(E2E_BUILD_DIR) : QString::fromLocal8Bit(fromEnvironment);
+    return fromEnvironment.isEmpty() ? QStringLiteral(E2E_BUILD_DIR)
+                                     : QString::fromLocal8Bit(fromEnvironment);
 }
 
 // A child that outlives a test killed on time-out would keep its display or its program open.
@@ -61,8 +62,8 @@ QString Desktop::missingTools()
             missing << QString::fromLatin1(program);
     if (missing.isEmpty())
         return {};
-    return QStringLiteral("missing on this machine: ") + missing.join(u' ')
-           + QStringLiteral(" (packages xvfb, openbox, xdotool, x11-utils, imagemagick)");
+    return QStringLiteral("missing on this machine: ") + missing.join(u' ') +
+           QStringLiteral(" (packages xvfb, openbox, xdotool, x11-utils, imagemagick)");
 }
 
 QString Desktop::start()
@@ -81,17 +82,20 @@ QString Desktop::start()
     m_prefix = work.filePath(QStringLiteral("prefix"));
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(QStringLiteral(E2E_CMAKE), {QStringLiteral("--install"), buildDir(), QStringLiteral("--prefix"), m_prefix});
-    if (!install.waitForFinished(120000) || install.exitStatus() != QProcess::NormalExit || install.exitCode() != 0)
+    install.start(QStringLiteral(E2E_CMAKE),
+                  {QStringLiteral("--install"), buildDir(), QStringLiteral("--prefix"), m_prefix});
+    if (!install.waitForFinished(120000) || install.exitStatus() != QProcess::NormalExit ||
+        install.exitCode() != 0)
         return QStringLiteral("cmake --install failed: ") + QString::fromLocal8Bit(install.readAll());
 
     // -displayfd picks a free display and writes its number on standard output.
     auto xvfb = std::make_unique<QProcess>();
     xvfb->setChildProcessModifier(endWithParent);
     xvfb->setStandardErrorFile(work.filePath(QStringLiteral("logs/Xvfb.log")));
-    xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
-                                         QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    xvfb->start(QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
+                 QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QProcess *x = xvfb.get();
     m_pids.push_back(x->processId());
     m_processes.push_back(std::move(xvfb));
@@ -103,16 +107,22 @@ QString Desktop::start()
                 number += x->readAllStandardOutput();
                 return number.contains('\n') || x->state() == QProcess::NotRunning;
             },
-            20000)
-        || !number.contains('\n'))
-        return QStringLiteral("Xvfb did not start: ") + readAll(work.filePath(QStringLiteral("logs/Xvfb.log")));
+            20000) ||
+        !number.contains('\n'))
+        return QStringLiteral("Xvfb did not start: ") +
+               readAll(work.filePath(QStringLiteral("logs/Xvfb.log")));
     m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
 
     startProcess(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, QStringLiteral("openbox"));
-    if (!waitFor([this] { return tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                                     .contains("window id"); },
-                 20000))
-        return QStringLiteral("the window manager did not start: ") + readAll(work.filePath(QStringLiteral("logs/openbox.log")));
+    if (!waitFor(
+            [this] {
+                return tool(QStringLiteral("xprop"),
+                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                    .contains("window id");
+            },
+            20000))
+        return QStringLiteral("the window manager did not start: ") +
+               readAll(work.filePath(QStringLiteral("logs/openbox.log")));
     return {};
 }
 
@@ -126,15 +136,17 @@ QProcessEnvironment Desktop::environment() const
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     environment.insert(QStringLiteral("HOME"), home());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(m_work.path()).filePath(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       QDir(m_work.path()).filePath(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     // In a sanitizer build a leak ends a program with an error; the system's own libraries' are
     // not the suite's to mend.
     const QString suppressions = QStringLiteral("suppressions=" E2E_SOURCE_DIR "/lsan.supp");
     const QString leaks = environment.value(QStringLiteral("LSAN_OPTIONS"));
-    environment.insert(QStringLiteral("LSAN_OPTIONS"), leaks.isEmpty() ? suppressions : leaks + u':' + suppressions);
-    for (const char *name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER", "XAUTHORITY", "QT_SCALE_FACTOR",
-                             "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       leaks.isEmpty() ? suppressions : leaks + u':' + suppressions);
+    for (const char *name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER", "XAUTHORITY",
+                             "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
         environment.remove(QString::fromLatin1(name));
     return environment;
 }
@@ -146,7 +158,8 @@ QProcess *Desktop::startProcess(const QString &program, const QStringList &argum
     process->setProcessEnvironment(environment());
     process->setWorkingDirectory(home());
     process->setStandardInputFile(QProcess::nullDevice());
-    const QString log = QDir(m_work.path()).filePath(QStringLiteral("logs/%1-%2.log").arg(logName).arg(m_processes.size()));
+    const QString log =
+        QDir(m_work.path()).filePath(QStringLiteral("logs/%1-%2.log").arg(logName).arg(m_processes.size()));
     process->setStandardOutputFile(log);
     process->setStandardErrorFile(log, QIODevice::Append);
     process->start(program, arguments);
@@ -199,7 +212,8 @@ QString Desktop::endProblem(qint64 pid) const
     if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0)
         return {};
     return QStringLiteral("ended with %1 %2:\n%3")
-        .arg(process->exitStatus() == QProcess::CrashExit ? QStringLiteral("signal") : QStringLiteral("status"))
+        .arg(process->exitStatus() == QProcess::CrashExit ? QStringLiteral("signal")
+                                                          : QStringLiteral("status"))
         .arg(process->exitCode())
         .arg(readAll(log).right(3000));
 }
@@ -241,7 +255,8 @@ QStringList Desktop::windowIds(qint64 pid) const
 
 QString Desktop::title(const QString &window) const
 {
-    QString name = QString::fromUtf8(tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}));
+    QString name =
+        QString::fromUtf8(tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window}));
     if (name.endsWith(u'\n'))
         name.chop(1);
     return name;
@@ -284,7 +299,8 @@ bool Desktop::waitUntilGone(const QString &wanted, qint64 pid, int milliseconds)
 
 QString Desktop::activeWindow() const
 {
-    return QString::fromLatin1(tool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})).trimmed();
+    return QString::fromLatin1(tool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}))
+        .trimmed();
 }
 
 bool Desktop::waitUntilActive(const QString &window, int milliseconds) const
@@ -304,15 +320,15 @@ int shellValue(const QByteArray &geometry, const char *key)
 
 QSize Desktop::size(const QString &window) const
 {
-    const QByteArray geometry =
-        tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    const QByteArray geometry = tool(
+        QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
     return {shellValue(geometry, "WIDTH"), shellValue(geometry, "HEIGHT")};
 }
 
 QPoint Desktop::position(const QString &window) const
 {
-    const QByteArray geometry =
-        tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    const QByteArray geometry = tool(
+        QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
     return {shellValue(geometry, "X"), shellValue(geometry, "Y")};
 }
 
@@ -324,14 +340,15 @@ bool Desktop::activate(const QString &window)
 
 void Desktop::keys(const QStringList &names)
 {
-    tool(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + names);
+    tool(QStringLiteral("xdotool"),
+         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + names);
 }
 
 void Desktop::click(const QString &window, QPoint pixels)
 {
-    tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                                     QString::number(pixels.x()), QString::number(pixels.y()),
-                                     QStringLiteral("click"), QStringLiteral("1")});
+    tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(pixels.x()),
+          QString::number(pixels.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void Desktop::clickTwips(const QString &window, int x, int y, int clientHeightTwips)
@@ -342,8 +359,9 @@ void Desktop::clickTwips(const QString &window, int x, int y, int clientHeightTw
 
 void Desktop::clickScreen(QPoint pixels)
 {
-    tool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(pixels.x()),
-                                     QString::number(pixels.y()), QStringLiteral("click"), QStringLiteral("1")});
+    tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QString::number(pixels.x()), QString::number(pixels.y()),
+          QStringLiteral("click"), QStringLiteral("1")});
 }
 
 QString Desktop::shot(const QString &name) const

@@ -90,8 +90,7 @@ private:
 };
 
 // Polls `condition` every 50 ms until it holds or the time is up.
-template<typename Condition>
-bool waitFor(Condition condition, int milliseconds)
+template <typename Condition> bool waitFor(Condition condition, int milliseconds)
 {
     QElapsedTimer waited;
     waited.start();

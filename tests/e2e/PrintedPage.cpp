@@ -53,7 +53,8 @@ PrintedPage readPrintedPage(const QString &file, const QList<int> &columns)
     }
     for (int r = 0; r < rows.size(); ++r) {
         QList<PdfWord> &row = rows[r];
-        std::sort(row.begin(), row.end(), [](const PdfWord &a, const PdfWord &b) { return a.box.left() < b.box.left(); });
+        std::sort(row.begin(), row.end(),
+                  [](const PdfWord &a, const PdfWord &b) { return a.box.left() < b.box.left(); });
         QStringList rowWords;
         for (const PdfWord &word : row)
             rowWords << word.text;
@@ -84,8 +85,8 @@ PrintedPage readPrintedPage(const QString &file, const QList<int> &columns)
 
 Equation parseEquation(const QString &text)
 {
-    static const QRegularExpression shape(QStringLiteral(
-        R"(^(\d+|\.) ([+\-x:]) (\d+|\.) = ?(\d+|\.)?(?: ?\( ?(\d*)\))?(.*)$)"));
+    static const QRegularExpression shape(
+        QStringLiteral(R"(^(\d+|\.) ([+\-x:]) (\d+|\.) = ?(\d+|\.)?(?: ?\( ?(\d*)\))?(.*)$)"));
     Equation equation;
     const auto match = shape.match(text.simplified());
     if (!match.hasMatch())
@@ -121,26 +122,46 @@ bool missingValue(const Equation &equation, long *value)
     switch (equation.missing) {
     case 2:
         switch (sign) {
-        case '+': *value = a + b; return true;
-        case '-': *value = a - b; return true;
-        case 'x': *value = a * b; return true;
-        case ':': return whole(a, b);
+        case '+':
+            *value = a + b;
+            return true;
+        case '-':
+            *value = a - b;
+            return true;
+        case 'x':
+            *value = a * b;
+            return true;
+        case ':':
+            return whole(a, b);
         }
         break;
     case 0:
         switch (sign) {
-        case '+': *value = c - b; return true;
-        case '-': *value = c + b; return true;
-        case 'x': return whole(c, b);
-        case ':': *value = c * b; return true;
+        case '+':
+            *value = c - b;
+            return true;
+        case '-':
+            *value = c + b;
+            return true;
+        case 'x':
+            return whole(c, b);
+        case ':':
+            *value = c * b;
+            return true;
         }
         break;
     case 1:
         switch (sign) {
-        case '+': *value = c - a; return true;
-        case '-': *value = a - c; return true;
-        case 'x': return whole(c, a);
-        case ':': return whole(a, c);
+        case '+':
+            *value = c - a;
+            return true;
+        case '-':
+            *value = a - c;
+            return true;
+        case 'x':
+            return whole(c, a);
+        case ':':
+            return whole(a, c);
         }
         break;
     }

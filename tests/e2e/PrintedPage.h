@@ -11,9 +11,9 @@ namespace e2e {
 // split at the page's columns, with the places back in twips from the first item printed.
 struct PrintedText
 {
-    QString text;  // the words, one blank apart
-    double x = 0;  // twips from the left edge of the leftmost item of the page
-    double y = 0;  // twips below the top of the page's first row
+    QString text; // the words, one blank apart
+    double x = 0; // twips from the left edge of the leftmost item of the page
+    double y = 0; // twips below the top of the page's first row
     int column = 0;
     int row = 0;
     QList<results::testing::PdfWord> words;

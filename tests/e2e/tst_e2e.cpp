@@ -4,24 +4,31 @@
 // Each scenario leaves its screenshots and printed pages in the build directory under e2e/.
 
 #include "Desktop.h"
-#include "PrintedPage.h"
+#include "Pages.h"
 #include "PrivateCups.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
-#include <cmath>
-#include <optional>
 
+using e2e::cellsOf;
+using e2e::checkPlayedSeries;
+using e2e::checkSheet;
 using e2e::Desktop;
+using e2e::differentCells;
 using e2e::Equation;
-using e2e::PrintedPage;
-using e2e::PrintedText;
+using e2e::readSeriesPage;
+using e2e::readSheetPage;
+using e2e::sameOperations;
+using e2e::SeriesLine;
+using e2e::SeriesPage;
+using e2e::SheetPage;
+using e2e::shownRange;
 
 namespace {
 
@@ -178,8 +185,8 @@ bool chooseFromFirstMenu(Desktop &desktop, const QString &window, int clientHeig
 // Another X client's window, as another program of the desktop; its id, or empty.
 QString showAnotherProgram(Desktop &desktop)
 {
-    desktop.launch(QStringLiteral("xmessage"), {QStringLiteral("-title"), otherProgramTitle, QStringLiteral("Un altro programma")},
-                   true);
+    desktop.launch(QStringLiteral("xmessage"),
+                   {QStringLiteral("-title"), otherProgramTitle, QStringLiteral("Un altro programma")}, true);
     return desktop.waitForWindow(otherProgramTitle, 0);
 }
 
@@ -207,166 +214,9 @@ QStringList pupilsAnswers(int count, int seed, int bound)
     return answers;
 }
 
-// A results page read back: the listed lines by their slot (1 to 40) and the four total times.
-struct SeriesLine
-{
-    QString text;
-    Equation equation;
-    bool wrongMark = false;
-    int seconds = -1;
-};
-
-struct SeriesPage
-{
-    QString problem;
-    QMap<int, SeriesLine> lines;
-    QString totals[5];
-};
-
-SeriesPage readSeriesPage(const PrintedPage &page)
-{
-    SeriesPage series;
-    if (!page.error.isEmpty()) {
-        series.problem = page.error;
-        return series;
-    }
-    if (page.pages != 1)
-        series.problem = QStringLiteral("%1 pages").arg(page.pages);
-    if (!page.find(QStringLiteral("SCUOLA ELEMENTARE DI")))
-        series.problem = QStringLiteral("no heading");
-    const PrintedText *first = nullptr;
-    for (const PrintedText &text : page.texts)
-        if (e2e::parseEquation(text.text).valid && (!first || text.y < first->y))
-            first = &text;
-    static const QRegularExpression total(QStringLiteral(R"(Eser\. n\.([1-4]): Tempo tot\.(?: (\S+))? secondi)"));
-    static const QRegularExpression tail(QStringLiteral(R"(^(\*?)(\d+)(\*?)$)"));
-    for (const QString &row : page.rows) {
-        auto totals = total.globalMatch(row);
-        while (totals.hasNext()) {
-            const auto match = totals.next();
-            series.totals[match.captured(1).toInt()] = match.captured(2);
-        }
-    }
-    for (const PrintedText &text : page.texts) {
-        const Equation equation = e2e::parseEquation(text.text);
-        if (!equation.valid)
-            continue;
-        // Ten lines 400 twips apart in each band; the lower band starts 800 twips under the upper.
-        const int row = qRound((text.y - first->y) / 400.0);
-        const int band = row >= 11 ? 1 : 0;
-        const int operation = row - 11 * band + 1;
-        if (operation < 1 || operation > 10 || text.column > 1) {
-            series.problem = QStringLiteral("a line out of place: ") + text.text + page.dump();
-            continue;
-        }
-        const int slot = (2 * band + text.column) * 10 + operation;
-        SeriesLine line;
-        line.text = text.text;
-        line.equation = equation;
-        const auto tailMatch = tail.match(equation.tail);
-        if (tailMatch.hasMatch()) {
-            line.wrongMark = !tailMatch.captured(1).isEmpty() || !tailMatch.captured(3).isEmpty();
-            line.seconds = tailMatch.captured(2).toInt();
-        }
-        if (series.lines.contains(slot))
-            series.problem = QStringLiteral("two lines at slot %1").arg(slot);
-        series.lines.insert(slot, line);
-    }
-    return series;
-}
-
-// Every line of a played series holds the answer typed for it, the mark that the arithmetic of
-// its own equation calls for, and the seconds; each exercise's total is the sum of its seconds.
-QString checkPlayedSeries(const SeriesPage &series, const QStringList &typed, bool numericComparison)
-{
-    if (!series.problem.isEmpty())
-        return series.problem;
-    if (series.lines.size() != typed.size())
-        return QStringLiteral("%1 lines listed, %2 answers typed").arg(series.lines.size()).arg(typed.size());
-    int sums[5] = {0, 0, 0, 0, 0};
-    for (int slot = 1; slot <= typed.size(); ++slot) {
-        if (!series.lines.contains(slot))
-            return QStringLiteral("no line at slot %1").arg(slot);
-        const SeriesLine &line = series.lines[slot];
-        const QString where = QStringLiteral("line %1 \"%2\": ").arg(slot).arg(line.text);
-        if (!line.equation.answered || line.equation.answer != typed[slot - 1])
-            return where + QStringLiteral("the answer typed was %1").arg(typed[slot - 1]);
-        if (line.seconds < 0)
-            return where + QStringLiteral("no seconds");
-        long expected = 0;
-        if (!e2e::missingValue(line.equation, &expected))
-            return where + QStringLiteral("no whole number completes it");
-        const bool right = numericComparison ? line.equation.answer.toLong() == expected
-                                             : line.equation.answer == QString::number(expected);
-        if (line.wrongMark == right)
-            return where + (right ? QStringLiteral("a right answer marked wrong") : QStringLiteral("a wrong answer not marked"));
-        sums[(slot - 1) / 10 + 1] += line.seconds;
-    }
-    for (int k = 1; k <= (typed.size() + 9) / 10; ++k)
-        if (series.totals[k] != QString::number(sums[k]))
-            return QStringLiteral("exercise %1 totals \"%2\", its lines add up to %3").arg(k).arg(series.totals[k]).arg(sums[k]);
-    return {};
-}
-
-// A printed worksheet read back: the grid lines by exercise and operation, and the other texts.
-struct SheetPage
-{
-    QString problem;
-    QMap<int, Equation> cells; // 10 x (exercise - 1) + operation
-    QMap<int, QString> texts;
-    QStringList others;        // heading and footer, in reading order
-    int cellsAtSize = 0;       // grid lines whose words are of the size asked
-};
-
-SheetPage readSheetPage(const PrintedPage &page, double gridPoints)
-{
-    SheetPage sheet;
-    if (!page.error.isEmpty()) {
-        sheet.problem = page.error;
-        return sheet;
-    }
-    if (page.pages != 1)
-        sheet.problem = QStringLiteral("%1 pages").arg(page.pages);
-    const PrintedText *first = nullptr;
-    for (const PrintedText &text : page.texts)
-        if (e2e::parseEquation(text.text).valid && (!first || text.y < first->y))
-            first = &text;
-    // The heading and the footer run across the grid's columns: whole rows without an operation.
-    QSet<int> gridRows;
-    for (const PrintedText &text : page.texts)
-        if (e2e::parseEquation(text.text).valid)
-            gridRows.insert(text.row);
-    for (int r = 0; r < page.rows.size(); ++r)
-        if (!gridRows.contains(r))
-            sheet.others << page.rows[r];
-    for (const PrintedText &text : page.texts) {
-        const Equation equation = e2e::parseEquation(text.text);
-        if (!equation.valid)
-            continue;
-        // Bands 4500 twips apart, operations 400 apart within a band.
-        const double below = text.y - first->y;
-        const int band = int(std::floor((below + 200) / 4500));
-        const int operation = qRound((below - 4500 * band) / 400.0) + 1;
-        if (band > 2 || operation < 1 || operation > 10) {
-            sheet.problem = QStringLiteral("a line out of place: ") + text.text + page.dump();
-            continue;
-        }
-        const int cell = 10 * (4 * band + text.column) + operation;
-        if (sheet.cells.contains(cell))
-            sheet.problem = QStringLiteral("two lines in one cell: ") + text.text;
-        sheet.cells.insert(cell, equation);
-        sheet.texts.insert(cell, text.text);
-        bool atSize = true;
-        for (const auto &word : text.words)
-            atSize = atSize && !std::isnan(results::testing::baselineOf(page.pdf.fonts, word, gridPoints));
-        sheet.cellsAtSize += atSize;
-    }
-    return sheet;
-}
-
 // A view button, then the print button under it; the page that came out, read back.
-SheetPage viewAndPrint(Scenario &scenario, const QString &program, qint64 pid, const QString &sheet, Spot view,
-                       Spot print, const QString &name, double gridPoints)
+SheetPage viewAndPrint(Scenario &scenario, const QString &program, qint64 pid, const QString &sheet,
+                       Spot view, Spot print, const QString &name, double gridPoints)
 {
     Desktop &desktop = scenario.desktop;
     desktop.clickTwips(sheet, view.x, view.y, sheetHeight);
@@ -375,86 +225,11 @@ SheetPage viewAndPrint(Scenario &scenario, const QString &program, qint64 pid, c
     const QString pdf = scenario.printed(program, name);
     if (pdf.isEmpty()) {
         SheetPage none;
-        none.problem = QStringLiteral("no page came out for ") + name + scenario.cups.errorLog() + desktop.output(pid);
+        none.problem =
+            QStringLiteral("no page came out for ") + name + scenario.cups.errorLog() + desktop.output(pid);
         return none;
     }
     return readSheetPage(e2e::readPrintedPage(pdf, {0, 2500, 5000, 7500}), gridPoints);
-}
-
-QList<int> cellsOf(int exercises, int operations)
-{
-    QList<int> cells;
-    for (int e = 1; e <= exercises; ++e)
-        for (int o = 1; o <= operations; ++o)
-            cells << 10 * (e - 1) + o;
-    return cells;
-}
-
-// The page's grid is exactly these cells; every line is a pupils' line (no answer) or a teachers'
-// line whose answer completes its equation; the page names the sheet as expected.
-QString checkSheet(const SheetPage &sheet, const QList<int> &cells, bool teachers, const QStringList &texts)
-{
-    if (!sheet.problem.isEmpty())
-        return sheet.problem;
-    if (QList<int>(sheet.cells.keys()) != cells)
-        return QStringLiteral("%1 grid lines printed, %2 expected").arg(sheet.cells.size()).arg(cells.size());
-    if (sheet.cellsAtSize != cells.size())
-        return QStringLiteral("%1 of %2 grid lines at the size of the version").arg(sheet.cellsAtSize).arg(cells.size());
-    for (auto it = sheet.cells.cbegin(); it != sheet.cells.cend(); ++it) {
-        const Equation &line = it.value();
-        const QString where = QStringLiteral("cell %1 \"%2\": ").arg(it.key()).arg(sheet.texts[it.key()]);
-        if (line.answered != teachers || !line.tail.isEmpty())
-            return where + (teachers ? QStringLiteral("no answer") : QStringLiteral("an answer on the pupils' sheet"));
-        long value = 0;
-        if (!e2e::missingValue(line, &value) || value < 0)
-            return where + QStringLiteral("no whole number completes it");
-        if (teachers && line.answer != QString::number(value))
-            return where + QStringLiteral("the answer should be %1").arg(value);
-    }
-    for (const QString &text : texts)
-        if (!sheet.others.contains(text.simplified()))
-            return QStringLiteral("no \"%1\" on the page; it has \"%2\"").arg(text, sheet.others.join(QStringLiteral("\", \"")));
-    return {};
-}
-
-// Two printed versions of one sheet: the same operations in the cells both hold.
-QString sameOperations(const SheetPage &a, const SheetPage &b)
-{
-    for (auto it = a.cells.cbegin(); it != a.cells.cend(); ++it) {
-        if (!b.cells.contains(it.key()))
-            continue;
-        const Equation &other = b.cells[it.key()];
-        for (int i = 0; i < 3; ++i)
-            if (it.value().terms[i] != other.terms[i] || it.value().sign != other.sign)
-                return QStringLiteral("cell %1: \"%2\" and \"%3\"").arg(it.key()).arg(a.texts[it.key()], b.texts[it.key()]);
-    }
-    return {};
-}
-
-int differentCells(const SheetPage &a, const SheetPage &b)
-{
-    int different = 0;
-    for (auto it = a.cells.cbegin(); it != a.cells.cend(); ++it)
-        if (b.cells.contains(it.key()))
-            for (int i = 0; i < 3; ++i)
-                if (it.value().terms[i] != b.cells[it.key()].terms[i] || it.value().sign != b.cells[it.key()].sign) {
-                    ++different;
-                    break;
-                }
-    return different;
-}
-
-// The largest and the smallest number shown on a sheet's lines, of the term at `index` or of all.
-std::pair<long, long> shownRange(const SheetPage &sheet, std::optional<int> index = std::nullopt)
-{
-    long low = 1000, high = -1;
-    for (const Equation &line : sheet.cells)
-        for (int i = 0; i < 3; ++i)
-            if ((!index || *index == i) && i != line.missing) {
-                low = std::min(low, line.terms[i].toLong());
-                high = std::max(high, line.terms[i].toLong());
-            }
-    return {low, high};
 }
 
 } // namespace
@@ -507,14 +282,17 @@ void TestEndToEnd::startWindows()
         const qint64 pid = desktop.launch(program);
         QVERIFY2(pid, qPrintable(program));
         const QString start = desktop.waitForWindow(title, pid);
-        QVERIFY2(!start.isEmpty(), qPrintable(program + QStringLiteral(": ") + describe(desktop.titles(pid)) + desktop.output(pid)));
-        QVERIFY2(!desktop.waitForWindow(program, pid).isEmpty(), qPrintable(program + QStringLiteral(": no background")));
+        QVERIFY2(!start.isEmpty(), qPrintable(program + QStringLiteral(": ") + describe(desktop.titles(pid)) +
+                                              desktop.output(pid)));
+        QVERIFY2(!desktop.waitForWindow(program, pid).isEmpty(),
+                 qPrintable(program + QStringLiteral(": no background")));
         QCOMPARE(sorted(desktop.titles(pid)), sorted({program, title}));
         desktop.shot(program + QStringLiteral("-start"));
 
         // The start window is centred, the background fills the screen: its corner is free.
         desktop.clickScreen(QPoint(5, 1015));
-        QVERIFY2(desktop.waitUntilActive(start), qPrintable(program + QStringLiteral(": the start window is not in front")));
+        QVERIFY2(desktop.waitUntilActive(start),
+                 qPrintable(program + QStringLiteral(": the start window is not in front")));
         QCOMPARE(desktop.count(title, pid), 1);
 
         if (row.exitByMenu) {
@@ -529,7 +307,8 @@ void TestEndToEnd::startWindows()
     }
 }
 
-void TestEndToEnd::playSeries(Desktop &desktop, const QString &drill, const QStringList &answers, bool lastMovesOn)
+void TestEndToEnd::playSeries(Desktop &desktop, const QString &drill, const QStringList &answers,
+                              bool lastMovesOn)
 {
     QVERIFY2(desktop.waitUntilActive(drill), "the drill window does not have the focus");
     for (int i = 0; i < answers.size(); ++i)
@@ -555,7 +334,8 @@ void TestEndToEnd::tallyquadSeries()
     // The third kind of exercise (the result or a term, at random), then the first range.
     const int before = int(desktop.windowIds(pid).size());
     desktop.clickTwips(start, columnCombo.x, columnCombo.y, startHeight);
-    QVERIFY2(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) > before; }, 5000), "the mode list did not open");
+    QVERIFY2(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) > before; }, 5000),
+             "the mode list did not open");
     desktop.shot(QStringLiteral("1-mode-list"));
     desktop.keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
     QVERIFY(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) == before; }, 5000));
@@ -590,7 +370,8 @@ void TestEndToEnd::tallyquadSeries()
     desktop.shot(QStringLiteral("5-results-window"));
     desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
     QString pdf = scenario.printed(QStringLiteral("tallyquad"), QStringLiteral("6-series-page"));
-    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no page came out") + scenario.cups.errorLog() + desktop.output(pid)));
+    QVERIFY2(!pdf.isEmpty(),
+             qPrintable(QStringLiteral("no page came out") + scenario.cups.errorLog() + desktop.output(pid)));
     QVERIFY2(desktop.count(resultsTitle, pid) == 1, "printing closed the results window");
 
     const QList<int> resultColumns{0, 5000};
@@ -599,8 +380,10 @@ void TestEndToEnd::tallyquadSeries()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The visit to the other program is in the fourth answer's seconds.
     const int seconds = series.lines[4].seconds;
-    QVERIFY2(seconds >= int(fourthSeconds) - 1 && seconds <= int(fourthSeconds) + 2,
-             qPrintable(QStringLiteral("the fourth answer took %1 s, its line says %2").arg(fourthSeconds).arg(seconds)));
+    QVERIFY2(
+        seconds >= int(fourthSeconds) - 1 && seconds <= int(fourthSeconds) + 2,
+        qPrintable(
+            QStringLiteral("the fourth answer took %1 s, its line says %2").arg(fourthSeconds).arg(seconds)));
     // The mode chosen in the list reached the drill: some operations ask for a term.
     int termLines = 0;
     for (const SeriesLine &line : series.lines)
@@ -641,7 +424,8 @@ void TestEndToEnd::tallyquadSeries()
     problem = checkPlayedSeries(fresh, {QStringLiteral("7")}, false);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     for (int k = 2; k <= 4; ++k)
-        QVERIFY2(fresh.totals[k].isEmpty(), qPrintable(QStringLiteral("exercise %1 still totals %2").arg(k).arg(fresh.totals[k])));
+        QVERIFY2(fresh.totals[k].isEmpty(),
+                 qPrintable(QStringLiteral("exercise %1 still totals %2").arg(k).arg(fresh.totals[k])));
 
     // Closing the working windows leaves the start window; its exit ends the program.
     QVERIFY(desktop.activate(results));
@@ -679,7 +463,8 @@ void TestEndToEnd::tallydownEndOfSeries()
 
     playSeries(desktop, drill, pupilsAnswers(40, 5, 10), false);
     QString box = desktop.waitForWindow(question, pid);
-    QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("no end-of-series question; ") + describe(desktop.titles(pid))));
+    QVERIFY2(!box.isEmpty(),
+             qPrintable(QStringLiteral("no end-of-series question; ") + describe(desktop.titles(pid))));
     desktop.shot(QStringLiteral("2-question"));
     QVERIFY(desktop.waitUntilActive(box));
     desktop.keys({QStringLiteral("Escape")});
@@ -711,9 +496,11 @@ void TestEndToEnd::tallydownEndOfSeries()
     QVERIFY(desktop.waitUntilActive(box));
     desktop.keys({QStringLiteral("Return")}); // "Yes" is the default
     results = desktop.waitForWindow(resultsTitle, pid);
-    QVERIFY2(!results.isEmpty(), qPrintable(QStringLiteral("\"Yes\" opened no results window; ") + describe(desktop.titles(pid))));
+    QVERIFY2(!results.isEmpty(), qPrintable(QStringLiteral("\"Yes\" opened no results window; ") +
+                                            describe(desktop.titles(pid))));
     QVERIFY2(desktop.waitUntilGone(drillTitle, pid), "\"Yes\" left the drill window open");
-    QCOMPARE(sorted(desktop.titles(pid)), sorted({QStringLiteral("tallydown"), QStringLiteral("Millaro"), resultsTitle}));
+    QCOMPARE(sorted(desktop.titles(pid)),
+             sorted({QStringLiteral("tallydown"), QStringLiteral("Millaro"), resultsTitle}));
     desktop.shot(QStringLiteral("5-after-yes"));
     desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
     pdf = scenario.printed(QStringLiteral("tallydown"), QStringLiteral("6-series-page"));
@@ -773,7 +560,9 @@ void TestEndToEnd::sheetquadSheets()
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("the two versions differ: ") + problem));
     // The first range at level 1: no number above 30, only results asked for.
     QVERIFY2(shownRange(teachers).second <= 30 && shownRange(teachers).first >= 1,
-             qPrintable(QStringLiteral("numbers from %1 to %2").arg(shownRange(teachers).first).arg(shownRange(teachers).second)));
+             qPrintable(QStringLiteral("numbers from %1 to %2")
+                            .arg(shownRange(teachers).first)
+                            .arg(shownRange(teachers).second)));
     for (const Equation &line : teachers.cells)
         QCOMPARE(line.missing, 2);
 
@@ -792,7 +581,8 @@ void TestEndToEnd::sheetquadSheets()
     QVERIFY(desktop.activate(otherWindow));
     desktop.clickTwips(sheet, sheetHeader.x, sheetHeader.y, sheetHeight);
     QVERIFY2(desktop.waitUntilActive(sheet), "a click did not bring the worksheet window back");
-    const SheetPage visited = print(sheetViewPupils, sheetPrintPupils, QStringLiteral("5-after-another-program"), 12);
+    const SheetPage visited =
+        print(sheetViewPupils, sheetPrintPupils, QStringLiteral("5-after-another-program"), 12);
     problem = checkSheet(visited, cellsOf(4, 5), false, named);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     problem = sameOperations(visited, pupils);
@@ -802,7 +592,8 @@ void TestEndToEnd::sheetquadSheets()
     desktop.clickScreen(QPoint(5, 1015));
     QVERIFY2(desktop.waitUntilActive(start), "the background click did not bring the start window");
     QVERIFY(desktop.activate(sheet));
-    const SheetPage redrawn = print(sheetViewTeachers, sheetPrintTeachers, QStringLiteral("6-after-start-window"), 10);
+    const SheetPage redrawn =
+        print(sheetViewTeachers, sheetPrintTeachers, QStringLiteral("6-after-start-window"), 10);
     problem = checkSheet(redrawn, cellsOf(12, 10), true, named);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY2(differentCells(redrawn, teachers) > 0, "coming back from the start window kept the old sheet");
@@ -860,7 +651,9 @@ void TestEndToEnd::sheetsplitSheets()
     for (const Equation &line : teachers.cells)
         QCOMPARE(line.sign, QChar(u':'));
     QVERIFY2(dividends(teachers).first >= 1 && dividends(teachers).second <= 30,
-             qPrintable(QStringLiteral("dividends from %1 to %2").arg(dividends(teachers).first).arg(dividends(teachers).second)));
+             qPrintable(QStringLiteral("dividends from %1 to %2")
+                            .arg(dividends(teachers).first)
+                            .arg(dividends(teachers).second)));
 
     // Another range from the start window (the background brings it forward): the window comes
     // back with its sheet unchanged.
@@ -869,7 +662,8 @@ void TestEndToEnd::sheetsplitSheets()
     desktop.clickTwips(start, splitCommand2.x, splitCommand2.y, startHeight);
     QVERIFY2(desktop.waitUntilActive(sheet), "the range button did not bring the worksheet window back");
     QCOMPARE(desktop.count(sheetTitle, pid), 1);
-    const SheetPage kept = print(sheetViewTeachers, sheetPrintTeachers, QStringLiteral("4-after-another-range"), 10);
+    const SheetPage kept =
+        print(sheetViewTeachers, sheetPrintTeachers, QStringLiteral("4-after-another-range"), 10);
     problem = checkSheet(kept, cellsOf(12, 10), true, named("Numeri da 1 a 30"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     problem = sameOperations(kept, teachers);
@@ -882,7 +676,9 @@ void TestEndToEnd::sheetsplitSheets()
     problem = checkSheet(redrawn, cellsOf(12, 10), true, named("Numeri da 30 a 60"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY2(dividends(redrawn).first >= 30 && dividends(redrawn).second <= 60,
-             qPrintable(QStringLiteral("dividends from %1 to %2").arg(dividends(redrawn).first).arg(dividends(redrawn).second)));
+             qPrintable(QStringLiteral("dividends from %1 to %2")
+                            .arg(dividends(redrawn).first)
+                            .arg(dividends(redrawn).second)));
 
     desktop.clickTwips(sheet, sheetExit.x, sheetExit.y, sheetHeight);
     QVERIFY(desktop.waitUntilGone(sheetTitle, pid));
