@@ -5,11 +5,11 @@
 #include "platform/Looks.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinter.h"
+#include "platform/Style.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
 
@@ -37,7 +37,7 @@ int runProgram(int argc, char *argv[], const ProgramVariant &variant, const Work
     QApplication::setApplicationName(variant.name);
     QApplication::setApplicationDisplayName(QString());
     // The windows paint their own button faces; Fusion is the style that honours them everywhere.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(platform::makeProgramStyle());
     loadItalianTranslations();
 
     platform::QtPlatform machine(std::move(printers));
