@@ -15,7 +15,6 @@
 #include <QSet>
 #include <QTest>
 
-
 using e2e::cellsOf;
 using e2e::checkPlayedSeries;
 using e2e::checkSheet;
@@ -91,6 +90,17 @@ public:
     {
         for (const QString &file : m_ours)
             QFile::remove(file);
+    }
+
+    // Why the machine cannot run this scenario, or empty; then what went wrong starting it.
+    QString missing(bool printing) const
+    {
+        QString missing = Desktop::missingTools();
+        if (missing.isEmpty() && printing)
+            missing = results::testing::PrivateCups::missingTools();
+        if (missing.isEmpty() && printing && !results::testing::havePdfTools())
+            missing = QStringLiteral("pdftotext and pdftohtml are not installed (package poppler-utils)");
+        return missing;
     }
 
     QString start(bool printing)
@@ -239,7 +249,6 @@ class TestEndToEnd : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void startWindows();
     void tallyquadSeries();
     void tallydownEndOfSeries();
@@ -250,24 +259,14 @@ private:
     void playSeries(Desktop &desktop, const QString &drill, const QStringList &answers, bool lastMovesOn);
 };
 
-void TestEndToEnd::initTestCase()
-{
-    const QString missing = Desktop::missingTools();
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(missing));
-    const QString noCups = results::testing::PrivateCups::missingTools();
-    if (!noCups.isEmpty())
-        QSKIP(qPrintable(noCups));
-    if (!results::testing::havePdfTools())
-        QSKIP("pdftotext and pdftohtml are not installed (package poppler-utils)");
-}
-
 // The start window of a drill and of a worksheet program over their backgrounds: a click on the
 // background brings back the one start window, and both exits end the program with its windows.
 void TestEndToEnd::startWindows()
 {
     Scenario scenario(QStringLiteral("startwindows"));
     Desktop &desktop = scenario.desktop;
+    if (const QString missing = scenario.missing(false); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     const QString error = scenario.start(false);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
@@ -322,6 +321,8 @@ void TestEndToEnd::tallyquadSeries()
 {
     Scenario scenario(QStringLiteral("tallyquad"));
     Desktop &desktop = scenario.desktop;
+    if (const QString missing = scenario.missing(true); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     const QString error = scenario.start(true);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     scenario.notePages(QStringLiteral("tallyquad"));
@@ -446,6 +447,8 @@ void TestEndToEnd::tallydownEndOfSeries()
 {
     Scenario scenario(QStringLiteral("tallydown"));
     Desktop &desktop = scenario.desktop;
+    if (const QString missing = scenario.missing(true); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     const QString error = scenario.start(true);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     scenario.notePages(QStringLiteral("tallydown"));
@@ -526,6 +529,8 @@ void TestEndToEnd::sheetquadSheets()
 {
     Scenario scenario(QStringLiteral("sheetquad"));
     Desktop &desktop = scenario.desktop;
+    if (const QString missing = scenario.missing(true); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     const QString error = scenario.start(true);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     scenario.notePages(QStringLiteral("sheetquad"));
@@ -612,6 +617,8 @@ void TestEndToEnd::sheetsplitSheets()
 {
     Scenario scenario(QStringLiteral("sheetsplit"));
     Desktop &desktop = scenario.desktop;
+    if (const QString missing = scenario.missing(true); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     const QString error = scenario.start(true);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     scenario.notePages(QStringLiteral("sheetsplit"));
