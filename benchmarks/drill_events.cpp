@@ -6,7 +6,6 @@
 #include "drill/DrillWindow.h"
 #include "programs/Assembly.h"
 
-#include "platform/Looks.h"
 #include "platform/MtRandom.h"
 #include "platform/QtPlatform.h"
 #include "platform/testing/Fakes.h"
@@ -97,7 +96,6 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-    platform::keepLargeGlyphs(); // as the programs start
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (int i = 0; i < shell::programCount; ++i)

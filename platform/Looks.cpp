@@ -96,10 +96,4 @@ QFont pointFont(const QString &family, double points, bool bold)
     return font;
 }
 
-void keepLargeGlyphs()
-{
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
-}
-
 } // namespace platform

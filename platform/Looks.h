@@ -32,8 +32,4 @@ void setButtonFace(QWidget *button, const QColor &colour);
 // Font by family and size in points, never pixels.
 QFont pointFont(const QString &family, double points, bool bold = false);
 
-// Before the application object: the drill's 72-point digits (192 pixels on a doubled screen)
-// are kept as rendered glyphs instead of being drawn again from their outlines at every repaint.
-void keepLargeGlyphs();
-
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "Session.h"
 
-#include "platform/Looks.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinter.h"
 #include "platform/Style.h"
@@ -31,7 +30,6 @@ bool loadItalianTranslations()
 int runProgram(int argc, char *argv[], const ProgramVariant &variant, const WorkingWindowFactory &working,
                std::unique_ptr<platform::PrinterProvider> printers)
 {
-    platform::keepLargeGlyphs();
     QApplication app(argc, argv);
     platform::installFontSubstitutes();
     QApplication::setApplicationName(variant.name);

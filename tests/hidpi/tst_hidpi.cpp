@@ -71,7 +71,6 @@ QJsonObject control(const QWidget *window, const QWidget *w, qreal ratio)
 // One run at the scale the environment sets: every window of every program, in device pixels.
 int dump(int argc, char *argv[], const QString &out)
 {
-    platform::keepLargeGlyphs(); // as the programs start
     QApplication app(argc, argv);
     platform::installFontSubstitutes();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
