@@ -78,7 +78,10 @@ void series(benchmark::State &state, Program program)
             const QString answer = QString::number(window->flow().current().expectedAnswer % 100);
             for (QChar digit : answer)
                 times["key"].add(timed([&] { QTest::keyClick(box, digit.toLatin1()); }));
-            times["enter and check"].add(timed([&] { QTest::keyClick(box, Qt::Key_Return); }));
+            // The fortieth answer also asks the end-of-series question, and its answer may open
+            // the results window: timed apart.
+            times[op == 40 ? "last answer, question and its answer" : "enter and check"].add(
+                timed([&] { QTest::keyClick(box, Qt::Key_Return); }));
         }
     }
     for (const auto &[kind, t] : times) {
