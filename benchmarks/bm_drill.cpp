@@ -6,7 +6,7 @@
 #include "drill/Formatting.h"
 #include "drill/Generators.h"
 
-#include "platform/MtRandom.h"
+#include "platform/FastRandom.h"
 #include "platform/testing/Fakes.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +28,7 @@ void generatorRow(benchmark::State &state)
 {
     const drill::GeneratorRow &row = table(int(state.range(0)))->at(std::size_t(state.range(1) - 1));
     platform::testing::FakePlatform fakes;
-    platform::MtRandom real(12345);
+    platform::FastRandom real(12345);
     platform::Platform machine{fakes.clock, real, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
     for (auto _ : state)
         benchmark::DoNotOptimize(drill::drawPair(row, machine));

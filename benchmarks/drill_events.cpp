@@ -6,7 +6,7 @@
 #include "drill/DrillWindow.h"
 #include "programs/Assembly.h"
 
-#include "platform/MtRandom.h"
+#include "platform/FastRandom.h"
 #include "platform/QtPlatform.h"
 #include "platform/testing/Fakes.h"
 #include "shell/FrmInizio.h"
@@ -52,7 +52,7 @@ template <typename F> double timed(F &&handler)
 void series(benchmark::State &state, Program program)
 {
     platform::testing::FakePlatform fakes;
-    platform::MtRandom random(7);
+    platform::FastRandom random(7);
     platform::QtClock clock;
     platform::Platform machine{clock, random, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
     shell::Session session(shell::variant(program), machine, drillWindows());

@@ -7,7 +7,7 @@
 #include "worksheet/Generation.h"
 #include "worksheet/WorksheetPrintout.h"
 
-#include "platform/MtRandom.h"
+#include "platform/FastRandom.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinter.h"
 #include "platform/testing/Fakes.h"
@@ -36,7 +36,7 @@ public:
     long draws = 0;
 
 private:
-    platform::MtRandom m_real{20261231};
+    platform::FastRandom m_real{20261231};
 };
 
 // Real random numbers and the real clock; the other seams stay quiet.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MtRandom.h"
+#include "FastRandom.h"
 #include "Platform.h"
 
 namespace platform {
@@ -47,7 +47,7 @@ public:
 
 private:
     QtClock m_clock;
-    MtRandom m_random;
+    FastRandom m_random;
     QtMessageBoxes m_messages;
     QtBeeper m_beeper;
     QtLauncher m_launcher;

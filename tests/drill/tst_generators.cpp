@@ -9,7 +9,7 @@
 
 #include "drill/Generators.h"
 
-#include "platform/MtRandom.h"
+#include "platform/FastRandom.h"
 #include "platform/testing/Fakes.h"
 
 #include <QtTest>
@@ -156,7 +156,7 @@ void GeneratorsTest::everyRow()
     // The real generator: enough calls that each extreme shows up but for odds of about 1e-9.
     const int calls = int(std::ceil(21.0 * accepted / rarest));
     platform::testing::FakePlatform fakes;
-    platform::MtRandom real;
+    platform::FastRandom real;
     platform::Platform machine{fakes.clock, real, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
     Observed seen;
     for (int i = 0; i < calls; ++i) {

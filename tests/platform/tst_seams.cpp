@@ -1,6 +1,6 @@
 // The platform helpers that every window and generator leans on.
 
-#include "platform/MtRandom.h"
+#include "platform/FastRandom.h"
 #include "platform/Looks.h"
 #include "platform/QtPlatform.h"
 
@@ -32,7 +32,7 @@ private Q_SLOTS:
 
 void SeamsTest::drawsStayInsideTheUnitInterval()
 {
-    platform::MtRandom random(7);
+    platform::FastRandom random(7);
     double lowest = 1, highest = 0;
     for (int i = 0; i < 200000; ++i) {
         const double r = random.next();
@@ -48,7 +48,7 @@ void SeamsTest::reseedWithTheSameReadingDoesNotRepeatDraws()
 {
     // Many reseeds inside one clock tick, as a whole worksheet is drawn: the draws after each
     // reseed must differ, or every cell would hold the same operation.
-    platform::MtRandom random(1);
+    platform::FastRandom random(1);
     std::set<int> firstDraws;
     for (int i = 0; i < 120; ++i) {
         random.reseed(36000.25);
@@ -59,7 +59,7 @@ void SeamsTest::reseedWithTheSameReadingDoesNotRepeatDraws()
 
 void SeamsTest::fixedSeedRepeatsItsSequence()
 {
-    platform::MtRandom a(42), b(42);
+    platform::FastRandom a(42), b(42);
     for (int i = 0; i < 10; ++i) {
         a.reseed(100.5);
         b.reseed(100.5);
@@ -71,7 +71,7 @@ void SeamsTest::theReadingChangesTheDrawsThatFollow()
 {
     // Same state, different clock readings: what follows must differ.
     for (double later : {36000.26, 36001.25, 86399.99}) {
-        platform::MtRandom a(5), b(5);
+        platform::FastRandom a(5), b(5);
         a.reseed(36000.25);
         b.reseed(later);
         QVERIFY(a.next() != b.next());

@@ -5,7 +5,7 @@
 
 #include "worksheet/Generation.h"
 
-#include "platform/MtRandom.h"
+#include "platform/FastRandom.h"
 #include "platform/testing/Fakes.h"
 
 #include <QRegularExpression>
@@ -259,7 +259,7 @@ void GenerationTest::realSheetsReadBack()
     QFETCH(QList<int>, products);
 
     platform::testing::FakePlatform fake; // its clock never moves: every reseed mixes the same reading
-    platform::MtRandom random(20240917u + unsigned(button * 3 + mode));
+    platform::FastRandom random(20240917u + unsigned(button * 3 + mode));
     platform::Platform p{fake.clock, random, fake.messages, fake.beeper, fake.launcher, fake.printers};
     const shell::PracticeSettings settings = settingsFor(program, mode, button);
     const bool mixed = isMixed(program);
@@ -536,7 +536,7 @@ void GenerationTest::oneClockTickStillGivesVariedOperations()
     // before every cell must not bring the same draws back.
     for (Program program : {Program::sheetquad, Program::sheetup}) {
         platform::testing::FakePlatform fake;
-        platform::MtRandom random(7u);
+        platform::FastRandom random(7u);
         platform::Platform p{fake.clock, random, fake.messages, fake.beeper, fake.launcher, fake.printers};
         Worksheet sheet;
         worksheet::generaScheda(sheet, program, settingsFor(program, 2, 1), p);
