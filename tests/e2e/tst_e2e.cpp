@@ -126,7 +126,7 @@ public:
 
     // The page that the program with this job title printed since the last one taken, copied
     // next to the screenshots; empty when none came within the time.
-    QString printed(const QString &title, const QString &name)
+    QString printed(const QString &title, const QString &name, int milliseconds = 90000)
     {
         QString found;
         e2e::waitFor(
@@ -140,9 +140,14 @@ public:
                     }
                 return false;
             },
-            90000);
-        if (found.isEmpty())
+            milliseconds);
+        if (found.isEmpty()) {
+            QByteArray jobs;
+            cups.client(QStringLiteral("lpstat"),
+                        {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}, &jobs);
+            m_lastJobs = QString::fromLocal8Bit(jobs);
             return {};
+        }
         m_seen.insert(found, stamp(found));
         m_ours.insert(found);
         const QString copy = QDir(desktop.screenshotFolder()).filePath(name + QStringLiteral(".pdf"));
@@ -150,6 +155,9 @@ public:
         QFile::copy(found, copy);
         return copy;
     }
+
+    // What the print service says of its jobs, for a page that did not come out.
+    QString jobs() const { return QStringLiteral("\njobs:\n") + m_lastJobs + cups.errorLog(); }
 
     results::testing::PrivateCups cups;
     Desktop desktop;
@@ -162,6 +170,7 @@ private:
     }
 
     QHash<QString, QString> m_seen;
+    QString m_lastJobs;
     QSet<QString> m_ours;
 };
 
@@ -231,12 +240,12 @@ SheetPage viewAndPrint(Scenario &scenario, const QString &program, qint64 pid, c
     Desktop &desktop = scenario.desktop;
     desktop.clickTwips(sheet, view.x, view.y, sheetHeight);
     desktop.shot(name + QStringLiteral("-view"));
+    QTest::qWait(200); // a look at the sheet before printing it
     desktop.clickTwips(sheet, print.x, print.y, sheetHeight);
     const QString pdf = scenario.printed(program, name);
     if (pdf.isEmpty()) {
         SheetPage none;
-        none.problem =
-            QStringLiteral("no page came out for ") + name + scenario.cups.errorLog() + desktop.output(pid);
+        none.problem = QStringLiteral("no page came out for ") + name + scenario.jobs() + desktop.output(pid);
         return none;
     }
     return readSheetPage(e2e::readPrintedPage(pdf, {0, 2500, 5000, 7500}), gridPoints);
@@ -372,7 +381,7 @@ void TestEndToEnd::tallyquadSeries()
     desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
     QString pdf = scenario.printed(QStringLiteral("tallyquad"), QStringLiteral("6-series-page"));
     QVERIFY2(!pdf.isEmpty(),
-             qPrintable(QStringLiteral("no page came out") + scenario.cups.errorLog() + desktop.output(pid)));
+             qPrintable(QStringLiteral("no page came out") + scenario.jobs() + desktop.output(pid)));
     QVERIFY2(desktop.count(resultsTitle, pid) == 1, "printing closed the results window");
 
     const QList<int> resultColumns{0, 5000};
@@ -482,7 +491,7 @@ void TestEndToEnd::tallydownEndOfSeries()
     desktop.shot(QStringLiteral("3-after-no"));
     desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
     QString pdf = scenario.printed(QStringLiteral("tallydown"), QStringLiteral("4-after-no-page"));
-    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no page came out") + scenario.cups.errorLog()));
+    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no page came out") + scenario.jobs()));
     const QList<int> resultColumns{0, 5000};
     SeriesPage series = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
     QVERIFY2(series.problem.isEmpty(), qPrintable(series.problem));
@@ -679,6 +688,10 @@ void TestEndToEnd::sheetsplitSheets()
     // "Cancella scheda" draws for the range now chosen.
     desktop.clickTwips(sheet, sheetClear.x, sheetClear.y, sheetHeight);
     desktop.shot(QStringLiteral("5-cleared"));
+    // The print buttons are gone until a view button has the focus again.
+    desktop.clickTwips(sheet, sheetPrintTeachers.x, sheetPrintTeachers.y, sheetHeight);
+    QVERIFY2(scenario.printed(QStringLiteral("sheetsplit"), QStringLiteral("5-cleared"), 3000).isEmpty(),
+             "a print button printed after \"Cancella scheda\"");
     const SheetPage redrawn = print(sheetViewTeachers, sheetPrintTeachers, QStringLiteral("6-new-range"), 10);
     problem = checkSheet(redrawn, cellsOf(12, 10), true, named("Numeri da 30 a 60"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
