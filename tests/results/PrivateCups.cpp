@@ -11,8 +11,10 @@
 
 #include <cups/cups.h>
 
+#include <csignal>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace results::testing {
@@ -144,6 +146,8 @@ QString PrivateCups::start()
     cupsSetServer(socketPath(root).toLocal8Bit().constData());
 
     m_cupsd = std::make_unique<QProcess>();
+    // A test killed on time-out must not leave its print service running.
+    m_cupsd->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
     m_cupsd->setWorkingDirectory(root);
     m_cupsd->start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
