@@ -173,10 +173,11 @@ void pdfPage(benchmark::State &state, Program program)
     } else {
         records = fullLog();
     }
+    // Setting up the printer asks the print service for its queues: its time, not the page's.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
     for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
         platform::PainterPrinter page(fonts, &printer);
         const bool printed =
             sheet ? worksheet::composeWorksheetPage(page, v, ws, worksheet::printChoice(v, worksheet::PrintButton::Teachers),
