@@ -189,12 +189,6 @@ const QProcess *Desktop::find(qint64 pid, QString *log) const
     return nullptr;
 }
 
-bool Desktop::isRunning(qint64 pid) const
-{
-    const QProcess *process = find(pid);
-    return process && process->state() != QProcess::NotRunning;
-}
-
 bool Desktop::waitUntilEnded(qint64 pid, int milliseconds)
 {
     auto *process = const_cast<QProcess *>(find(pid));
@@ -323,13 +317,6 @@ QSize Desktop::size(const QString &window) const
     const QByteArray geometry = tool(
         QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
     return {shellValue(geometry, "WIDTH"), shellValue(geometry, "HEIGHT")};
-}
-
-QPoint Desktop::position(const QString &window) const
-{
-    const QByteArray geometry = tool(
-        QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-    return {shellValue(geometry, "X"), shellValue(geometry, "Y")};
 }
 
 bool Desktop::activate(const QString &window)

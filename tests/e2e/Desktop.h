@@ -38,7 +38,6 @@ public:
     bool waitUntilEnded(qint64 pid, int milliseconds = 15000);
     // Empty when the process ended by itself with status 0; otherwise how it ended, and its output.
     QString endProblem(qint64 pid) const;
-    bool isRunning(qint64 pid) const;
     QString output(qint64 pid) const; // what the process wrote so far
 
     // Visible top-level windows: of one process, or of every client when pid is 0.
@@ -52,7 +51,6 @@ public:
     QString activeWindow() const;
     bool waitUntilActive(const QString &window, int milliseconds = 5000) const;
     QSize size(const QString &window) const;
-    QPoint position(const QString &window) const; // on the screen
 
     // Makes the window the active one, as the window manager does for a click on its task bar entry.
     bool activate(const QString &window);
@@ -69,7 +67,6 @@ public:
     // Saves the whole screen as NAME.png in the screenshot folder; returns the file, or empty.
     QString shot(const QString &name) const;
     QString screenshotFolder() const { return m_shots; }
-    QString display() const { return m_display; }
     QString home() const;
 
     // Runs an X client tool (xdotool, xprop, xwininfo...) on this display; its standard output.
