@@ -233,6 +233,18 @@ QStringList pupilsAnswers(int count, int seed, int bound)
     return answers;
 }
 
+// The program's peak resident memory so far, for benchmarks/run to set against a bare window's;
+// a figure for the log, never a pass or a fail.
+void reportPeakMemory(qint64 pid, const char *after)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            qInfo("peak_rss_kb=%lld after %s", line.mid(6).trimmed().split(' ').value(0).toLongLong(), after);
+}
+
 // A view button, then the print button under it; the page that came out, read back.
 SheetPage viewAndPrint(Scenario &scenario, const QString &program, qint64 pid, const QString &sheet,
                        Spot view, Spot print, const QString &name, double gridPoints)
@@ -430,6 +442,7 @@ void TestEndToEnd::tallyquadSeries()
     desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
     pdf = scenario.printed(QStringLiteral("tallyquad"), QStringLiteral("9-one-answer-page"));
     QVERIFY2(!pdf.isEmpty(), "no third page came out");
+    reportPeakMemory(pid, "a whole series, its results window and three printed pages");
     fresh = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
     problem = checkPlayedSeries(fresh, {QStringLiteral("7")}, false);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -601,6 +614,7 @@ void TestEndToEnd::sheetquadSheets()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     problem = sameOperations(visited, pupils);
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("another program drew a new sheet: ") + problem));
+    reportPeakMemory(pid, "both views and four printed sheets");
 
     // The start window (a click on the background brings it) and back: a new sheet of 12 by 10.
     desktop.clickScreen(QPoint(5, 1015));
