@@ -78,19 +78,26 @@ const shell::ModeRow &widestMode(const shell::ProgramVariant &v)
     return *widest;
 }
 
-void fullSheet(benchmark::State &state, Program program)
+// The start window's settings for the mode that mixes the most kinds and the last range button.
+shell::PracticeSettings widestSettings(Program program)
 {
-    Machine m;
-    shell::PracticeSettings settings;
     const shell::ProgramVariant &v = shell::variant(program);
     const shell::RangeButtonRow &range = v.start.buttons.back();
+    const shell::ModeRow &mode = widestMode(v);
+    shell::PracticeSettings settings;
     settings.rangeMin = range.rangeMin;
     settings.rangeMax = range.rangeMax;
     settings.level = range.level;
     settings.rangeCaption = range.rangeCaption;
-    const shell::ModeRow &mode = widestMode(v);
     settings.typeFirst = mode.typeFirst;
     settings.typeEnd = mode.typeEnd;
+    return settings;
+}
+
+void fullSheet(benchmark::State &state, Program program)
+{
+    Machine m;
+    const shell::PracticeSettings settings = widestSettings(program);
     worksheet::Worksheet sheet;
     sheet.exerciseCount = 12;
     sheet.operationsPerExercise = 10;
@@ -127,15 +134,7 @@ void worksheetPage(benchmark::State &state, Program program)
 {
     Machine m;
     const shell::ProgramVariant &v = shell::variant(program);
-    shell::PracticeSettings settings;
-    const shell::RangeButtonRow &range = v.start.buttons.back();
-    settings.rangeMin = range.rangeMin;
-    settings.rangeMax = range.rangeMax;
-    settings.level = range.level;
-    settings.rangeCaption = range.rangeCaption;
-    const shell::ModeRow &mode = widestMode(v);
-    settings.typeFirst = mode.typeFirst;
-    settings.typeEnd = mode.typeEnd;
+    const shell::PracticeSettings settings = widestSettings(program);
     worksheet::Worksheet sheet;
     worksheet::generaScheda(sheet, program, settings, m.platform);
     sheet.shownLine = sheet.teacherLine;
@@ -159,16 +158,7 @@ void pdfPage(benchmark::State &state, Program program)
     worksheet::Worksheet ws;
     drill::DrillRecords records;
     if (sheet) {
-        shell::PracticeSettings settings;
-        const shell::RangeButtonRow &range = v.start.buttons.back();
-        settings.rangeMin = range.rangeMin;
-        settings.rangeMax = range.rangeMax;
-        settings.level = range.level;
-        settings.rangeCaption = range.rangeCaption;
-        const shell::ModeRow &mode = widestMode(v);
-        settings.typeFirst = mode.typeFirst;
-        settings.typeEnd = mode.typeEnd;
-        worksheet::generaScheda(ws, program, settings, m.platform);
+        worksheet::generaScheda(ws, program, widestSettings(program), m.platform);
         ws.shownLine = ws.teacherLine;
     } else {
         records = fullLog();

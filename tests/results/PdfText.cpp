@@ -48,8 +48,8 @@ void readWords(const QByteArray &xhtml, PdfText &out)
 
 void readRuns(const QByteArray &xmlText, PdfText &out)
 {
-    struct Spec { double size; QString family; };
-    QHash<QString, Spec> specs;
+    struct RunFont { double size; QString family; };
+    QHash<QString, RunFont> fonts;
     QXmlStreamReader xml(xmlText);
     int page = 0;
     while (!xml.atEnd()) {
@@ -59,13 +59,13 @@ void readRuns(const QByteArray &xmlText, PdfText &out)
         if (xml.name() == QLatin1String("page")) {
             ++page;
         } else if (xml.name() == QLatin1String("fontspec")) {
-            specs.insert(a.value("id").toString(), {a.value("size").toDouble(), a.value("family").toString()});
+            fonts.insert(a.value("id").toString(), {a.value("size").toDouble(), a.value("family").toString()});
         } else if (xml.name() == QLatin1String("text")) {
             PdfRun run;
             run.page = page;
-            const Spec spec = specs.value(a.value("font").toString());
-            run.size = spec.size;
-            run.family = spec.family;
+            const RunFont font = fonts.value(a.value("font").toString());
+            run.size = font.size;
+            run.family = font.family;
             // pdftohtml marks bold faces with <b>; the text is the element's whole content.
             QString text;
             while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("text"))) {
