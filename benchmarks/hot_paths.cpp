@@ -11,6 +11,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinter.h"
 #include "platform/testing/Fakes.h"
+#include "tests/worksheet/SheetFixture.h"
 #include "shell/ProgramVariant.h"
 
 #include <benchmark/benchmark.h>
@@ -68,30 +69,15 @@ public:
     long calls = 0;
 };
 
-// The mode that mixes the most kinds of operation.
-const shell::ModeRow &widestMode(const shell::ProgramVariant &v)
-{
-    const shell::ModeRow *widest = &v.modes.front();
-    for (const shell::ModeRow &m : v.modes)
-        if (m.typeEnd - m.typeFirst > widest->typeEnd - widest->typeFirst)
-            widest = &m;
-    return *widest;
-}
-
 // The start window's settings for the mode that mixes the most kinds and the last range button.
 shell::PracticeSettings widestSettings(Program program)
 {
     const shell::ProgramVariant &v = shell::variant(program);
-    const shell::RangeButtonRow &range = v.start.buttons.back();
-    const shell::ModeRow &mode = widestMode(v);
-    shell::PracticeSettings settings;
-    settings.rangeMin = range.rangeMin;
-    settings.rangeMax = range.rangeMax;
-    settings.level = range.level;
-    settings.rangeCaption = range.rangeCaption;
-    settings.typeFirst = mode.typeFirst;
-    settings.typeEnd = mode.typeEnd;
-    return settings;
+    int widest = 0;
+    for (int m = 1; m < int(v.modes.size()); ++m)
+        if (v.modes[m].typeEnd - v.modes[m].typeFirst > v.modes[widest].typeEnd - v.modes[widest].typeFirst)
+            widest = m;
+    return worksheet::testing::settingsFor(program, widest, int(v.start.buttons.size()) - 1);
 }
 
 void fullSheet(benchmark::State &state, Program program)
