@@ -3,8 +3,13 @@
 Reads the programs the way a screen reader does, through AT-SPI from outside the process, and
 works them from the keyboard alone: real key presses on the X display, the answers worked out
 from what the answer box says. Run by accessibility.sh inside a private D-Bus session.
+
+The reader listens before the program starts, as a screen reader that is already running does.
+A program started first may ask which events are wanted while the reader is still signing up,
+and then tells it nothing.
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -321,10 +326,31 @@ def worksheet(reader, program, start_title, sheet_title):
     print(f"{program}: every stop of the window heard, four exercises chosen and shown from the keyboard: ok")
 
 
+def start(binary, log):
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    with open(log, "wb") as out:
+        return subprocess.Popen([binary], stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT, env=env)
+
+
+def bring_to_front(title):
+    """The start window in front with the keyboard focus, as a person finds it after starting."""
+    pattern = "^" + re.sub(r"([][\\.*^$?+(){}|])", r"\\\1", title) + "$"
+    end = time.monotonic() + 20
+    while time.monotonic() < end:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern, "windowactivate", "--sync"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if found.returncode == 0:
+            return
+        time.sleep(0.05)
+    raise Failure(f"the start window {title!r} never showed")
+
+
 def main():
+    binary, log, kind, program, start_title, work_title = sys.argv[1:7]
     reader = Reader()
-    kind, program, start_title, work_title = sys.argv[1:5]
+    process = start(binary, log)
     try:
+        bring_to_front(start_title)
         if kind == "drill":
             drill(reader, program, start_title, work_title)
         else:
@@ -332,6 +358,13 @@ def main():
     except Failure as failure:
         print(f"FAIL: {program}: {failure}", file=sys.stderr)
         return 1
+    finally:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
     return 0
 
 
