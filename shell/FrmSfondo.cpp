@@ -13,14 +13,14 @@
 
 namespace shell {
 
-FrmSfondo::FrmSfondo(Session &session) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_session(session)
+FrmSfondo::FrmSfondo(Session &session)
+    : PlainWindow(platform::bgr(0x00C0FFC0), Qt::Tool | Qt::FramelessWindowHint), m_session(session)
 {
     setObjectName(QStringLiteral("frmSfondo"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, true); // a tool window would not count otherwise
     platform::ActivationWatch::markProgramWindow(this);
     setWindowTitle(session.variant().name); // never seen; keeps it apart from the start window
-    platform::setBackground(this, platform::bgr(0x00C0FFC0));
     makeBackgroundAccessible(this);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/PlainWindow.h"
 
 namespace shell {
 
 class Session;
 
 // The full-screen background under every window of the program.
-class FrmSfondo : public QWidget
+class FrmSfondo : public platform::PlainWindow
 {
     Q_OBJECT
 public:

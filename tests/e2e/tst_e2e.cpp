@@ -7,11 +7,13 @@
 #include "Pages.h"
 #include "PrivateCups.h"
 
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
 #include <QSet>
 #include <QTest>
 
@@ -307,9 +309,12 @@ void TestEndToEnd::startWindows()
         QVERIFY2(!desktop.waitForWindow(program, pid).isEmpty(),
                  qPrintable(program + QStringLiteral(": no background")));
         QCOMPARE(sorted(desktop.titles(pid)), sorted({program, title}));
-        desktop.shot(program + QStringLiteral("-start"));
+        const QString shot = desktop.shot(program + QStringLiteral("-start"));
 
-        // The start window is centred, the background fills the screen: its corner is free.
+        // The start window is centred, the background fills the screen: its corner is free, and
+        // shows the background's colour whoever fills it.
+        QVERIFY2(!shot.isEmpty(), qPrintable(program));
+        QCOMPARE(QColor(QImage(shot).pixel(5, 1015)), QColor(192, 255, 192));
         desktop.clickScreen(QPoint(5, 1015));
         QVERIFY2(desktop.waitUntilActive(start),
                  qPrintable(program + QStringLiteral(": the start window is not in front")));
