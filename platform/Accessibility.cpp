@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -223,23 +222,23 @@ private:
 
     QString describe(const QString &pattern, const QWidget *self) const
     {
-        static const QRegularExpression placeholder(QStringLiteral("\\{([^}]*)\\}"));
         QStringList sentences;
         for (const QString &sentence : pattern.split(QLatin1Char('|'))) {
             QString out;
-            int last = 0;
+            qsizetype last = 0;
             bool any = false, shown = false;
-            for (auto it = placeholder.globalMatch(sentence); it.hasNext();) {
-                const QRegularExpressionMatch m = it.next();
-                out += sentence.mid(last, m.capturedStart() - last);
+            for (qsizetype open = sentence.indexOf(u'{'); open >= 0; open = sentence.indexOf(u'{', last)) {
+                const qsizetype close = sentence.indexOf(u'}', open);
+                if (close < 0)
+                    break;
+                out += sentence.mid(last, open - last);
                 any = true;
-                QWidget *w = m.captured(1) == m_window->objectName()
-                                 ? m_window.data()
-                                 : m_window->findChild<QWidget *>(m.captured(1));
+                const QString name = sentence.mid(open + 1, close - open - 1);
+                QWidget *w = name == m_window->objectName() ? m_window.data() : m_window->findChild<QWidget *>(name);
                 const QString said = w ? say(w, self) : QString();
                 shown = shown || !said.isEmpty();
                 out += said;
-                last = m.capturedEnd();
+                last = close + 1;
             }
             out += sentence.mid(last);
             if (!any || shown)
@@ -254,6 +253,28 @@ private:
     bool m_refreshQueued = false;
 };
 
+// The parts of a text that stand two blanks or more apart. Plain scanning: every window builds
+// its names at creation, and a regular expression would be compiled for it at every start.
+QStringList groupsApart(const QString &text)
+{
+    QStringList groups;
+    qsizetype start = 0, i = 0;
+    while (i < text.size()) {
+        if (text.at(i) == u' ' && i + 1 < text.size() && text.at(i + 1) == u' ') {
+            if (i > start)
+                groups << text.mid(start, i - start);
+            while (i < text.size() && text.at(i) == u' ')
+                ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size())
+        groups << text.mid(start);
+    return groups;
+}
+
 } // namespace
 
 QString spokenText(const QString &shown)
@@ -261,12 +282,10 @@ QString spokenText(const QString &shown)
     const QString trimmed = shown.trimmed();
     if (trimmed.isEmpty())
         return QString();
-    static const QRegularExpression stars(QStringLiteral("^[* ]+$"));
-    if (stars.match(trimmed).hasMatch())
+    if (std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c == u'*' || c == u' '; }))
         return QString::number(trimmed.count(QLatin1Char('*')));
-    static const QRegularExpression wide(QStringLiteral(" {2,}"));
     QStringList words;
-    for (const QString &group : trimmed.split(wide, Qt::SkipEmptyParts)) {
+    for (const QString &group : groupsApart(trimmed)) {
         const QStringList letters = group.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const bool spaced = letters.size() >= 4 && std::all_of(letters.begin(), letters.end(), [](const QString &l) {
                                 return l.size() == 1 && l.at(0).isLetter();
