@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Pictures.h"
 #include "Session.h"
 
 #include "platform/QtPlatform.h"
@@ -41,9 +42,9 @@ int runProgram(int argc, char *argv[], const ProgramVariant &variant, const Work
     platform::QtPlatform machine(std::move(printers));
     Session session(variant, machine.platform(), working);
     session.start();
-    // Rendering the icon loads the SVG engine; the pupil waits for the window, not for its icon.
-    const QString icon = QStringLiteral(":/shell/%1.svg").arg(variant.family == Family::Drill ? "drill" : "worksheet");
-    QTimer::singleShot(0, &app, [icon] { QApplication::setWindowIcon(QIcon(icon)); });
+    // The pupil waits for the window, not for its icon.
+    const Family family = variant.family;
+    QTimer::singleShot(0, &app, [family] { QApplication::setWindowIcon(familyIcon(family)); });
     return QApplication::exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "AccessibleNames.h"
 #include "FrmSfondo.h"
+#include "Pictures.h"
 #include "Session.h"
 
 #include "platform/Controls.h"
@@ -15,8 +16,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
-#include <QSvgWidget>
 
 namespace shell {
 
@@ -33,6 +34,20 @@ QString catalogueText(const ProgramVariant &v)
 {
     return QStringLiteral("Cod. catalogo %1-%2").arg(v.family == Family::Drill ? "ES" : "SC").arg(v.name.toUpper());
 }
+
+// The start window's picture, drawn to fit whatever size and pixel density it is given.
+class OperationsPicture : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        paintOperations(painter, rect());
+    }
+};
 
 } // namespace
 
@@ -98,7 +113,7 @@ void FrmInizio::build()
     comboPalette.setColor(QPalette::Base, bgr(0x00C0FFFF));
     m_combo->setPalette(comboPalette);
 
-    auto *image = new QSvgWidget(QStringLiteral(":/shell/operations.svg"), area);
+    auto *image = new OperationsPicture(area);
     image->setObjectName(QStringLiteral("Image1"));
     platform::placeTwips(image, row.imagePlace.left, row.imagePlace.top, row.imagePlace.width,
                          row.imagePlace.height);

@@ -21,4 +21,7 @@ enum class Program {
 };
 constexpr int programCount = 14;
 
+// Drill programs practise operation by operation; worksheet programs print sheets of them.
+enum class Family { Drill, Worksheet };
+
 } // namespace shell

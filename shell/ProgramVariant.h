@@ -13,8 +13,6 @@
 
 namespace shell {
 
-enum class Family { Drill, Worksheet };
-
 struct ModeRow
 {
     QString listText;    // entry of Combo1

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Program.h"
+
+#include <QIcon>
+#include <QRectF>
+
+class QPainter;
+
+namespace shell {
+
+// The pictures are drawn in code rather than loaded: reading an image file would load the image
+// plugins and the SVG engine into every program. The icons installed for the desktop are
+// written from the same drawings when the suite is built.
+
+// The start window's picture: the four signs, each on a disc, in a rounded frame.
+void paintOperations(QPainter &painter, const QRectF &box);
+// The icon of a family of programs: a sum and a tick for the drills, a sheet for the worksheets.
+void paintFamilyIcon(QPainter &painter, Family family, const QRectF &box);
+// The window icon, at the sizes window managers ask for.
+QIcon familyIcon(Family family);
+
+} // namespace shell
