@@ -1,11 +1,14 @@
 #include "Style.h"
 
+#include <QGroupBox>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -27,10 +30,44 @@ QIcon chevron(bool horizontal, const QColor &colour)
     return QIcon(pixmap);
 }
 
+// Fusion's group box frame, drawn as its picture shows it: a faint rounded edge over a barely
+// darker face, in from the frame's left and top by one pixel, with a fainter line inside it.
+void drawGroupBoxFrame(QPainter *painter, const QRect &frame)
+{
+    const QRectF edge(frame.left() + 1.5, frame.top() + 1.5, frame.width() - 2, frame.height() - 2);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor(117, 117, 117, 50), 1));
+    painter->setBrush(QColor(0, 0, 0, 3));
+    painter->drawRoundedRect(edge, 1.5, 1.5);
+    painter->setPen(QPen(QColor(0, 0, 0, 7), 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(edge.adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
 class ProgramStyle final : public QProxyStyle
 {
 public:
     ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    // Fusion draws a group box's frame from a picture, and loading it brings in every image
+    // plugin and the SVG library at the first paint; drawn here, nothing is loaded.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if (element != PE_FrameGroupBox || !frame || (frame->features & QStyleOptionFrame::Flat)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        constexpr int groupBoxTopMargin = 3; // Fusion's
+        int top = groupBoxTopMargin;
+        const auto *box = qobject_cast<const QGroupBox *>(widget);
+        if (!box || box->isCheckable() || !box->title().isEmpty())
+            top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
+        drawGroupBoxFrame(painter, option->rect.adjusted(0, top, 0, 0));
+    }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
     {
