@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "Session.h"
 
+#include "platform/FontWarmUp.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinter.h"
 #include "platform/Style.h"
@@ -31,6 +32,7 @@ bool loadItalianTranslations()
 int runProgram(int argc, char *argv[], const ProgramVariant &variant, const WorkingWindowFactory &working,
                std::unique_ptr<platform::PrinterProvider> printers)
 {
+    platform::FontWarmUp fonts;
     QApplication app(argc, argv);
     platform::installFontSubstitutes();
     QApplication::setApplicationName(variant.name);
@@ -40,6 +42,7 @@ int runProgram(int argc, char *argv[], const ProgramVariant &variant, const Work
     loadItalianTranslations();
 
     platform::QtPlatform machine(std::move(printers));
+    fonts.finish();
     Session session(variant, machine.platform(), working);
     session.start();
     // The pupil waits for the window, not for its icon.
