@@ -2,10 +2,17 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <system_error>
+
 namespace platform {
 
-FontWarmUp::FontWarmUp() : m_thread([] { FcInit(); })
+FontWarmUp::FontWarmUp()
 {
+    try {
+        m_thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the toolkit reads the configuration itself, a little later.
+    }
 }
 
 FontWarmUp::~FontWarmUp()
