@@ -62,7 +62,7 @@ xcb_connection_t *xcbConnection()
 
 } // namespace
 
-PlainWindow::PlainWindow(const QColor &colour, Qt::WindowFlags flags) : QWidget(nullptr, flags), m_colour(colour)
+PlainWindow::PlainWindow(const QColor &colour, Qt::WindowFlags flags) : QWidget(nullptr, flags)
 {
     setBackground(this, colour);
     if (xcbConnection()) {
@@ -84,7 +84,7 @@ void PlainWindow::showEvent(QShowEvent *event)
     // Before the window is mapped, so that the server fills it from the first frame; the native
     // window may have been made again since the last showing.
     if (m_byServer) {
-        if (!setBackPixel(xcbConnection(), xcb_window_t(winId()), m_colour)) {
+        if (!setBackPixel(xcbConnection(), xcb_window_t(winId()), palette().color(QPalette::Window))) {
             m_byServer = false;
             setAttribute(Qt::WA_PaintOnScreen, false);
             setAttribute(Qt::WA_NoSystemBackground, false);

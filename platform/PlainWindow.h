@@ -22,7 +22,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QColor m_colour;
     bool m_byServer = false;
 };
 
