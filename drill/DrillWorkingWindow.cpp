@@ -3,6 +3,7 @@
 #include "DrillVariant.h"
 #include "DrillWindow.h"
 
+#include "platform/ActivationWatch.h"
 #include "shell/Session.h"
 
 #include <QPointer>
@@ -35,6 +36,7 @@ public:
     void open() override
     {
         ensureLoaded();
+        platform::ActivationWatch::expectActivation(m_window);
         m_window->show();
         m_window->raise();
         m_window->activateWindow();

@@ -55,13 +55,25 @@ void ActivationWatch::onActivatedFromProgram(QWidget *window, std::function<void
     });
 }
 
+void ActivationWatch::expectActivation(QWidget *window)
+{
+    ActivationWatch &watch = instance();
+    const QWindow *handle = window->windowHandle();
+    // Already active: there is no activation to come.
+    watch.m_expected = handle && handle == QGuiApplication::focusWindow() ? nullptr : window;
+}
+
 void ActivationWatch::focusChanged(QWindow *now)
 {
     // The flag is taken when a window gains the focus: the window it leaves may be gone by now.
     const bool previousWasProgram = m_currentIsProgram;
     m_currentIsProgram = isProgramWindow(now);
-    if (m_currentIsProgram && previousWasProgram)
-        Q_EMIT activatedFromProgram(widgetOf(now));
+    QWidget *widget = widgetOf(now);
+    const bool expected = m_expected && widget == m_expected;
+    if (expected)
+        m_expected = nullptr;
+    if (m_currentIsProgram && (previousWasProgram || expected))
+        Q_EMIT activatedFromProgram(widget);
 }
 
 } // namespace platform

@@ -24,6 +24,10 @@ public:
 
     // Runs step whenever window becomes active coming from another program window.
     static void onActivatedFromProgram(QWidget *window, std::function<void()> step);
+    // The program itself is opening the window: its next activation counts as coming from the
+    // program wherever the focus was before (another application, or nowhere after a window
+    // closed), and even if the window manager grants it only later.
+    static void expectActivation(QWidget *window);
 
 Q_SIGNALS:
     void activatedFromProgram(QWidget *window);
@@ -32,6 +36,7 @@ private:
     explicit ActivationWatch(QObject *parent);
     void focusChanged(QWindow *now);
     bool m_currentIsProgram = false;
+    QPointer<QWidget> m_expected;
 };
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include "WorksheetWindow.h"
 
+#include "platform/ActivationWatch.h"
+
 #include <QPointer>
 
 namespace worksheet {
@@ -22,6 +24,7 @@ public:
     {
         if (!m_window)
             m_window = new WorksheetWindow(m_session);
+        platform::ActivationWatch::expectActivation(m_window);
         m_window->show();
         m_window->raise();
         m_window->activateWindow();

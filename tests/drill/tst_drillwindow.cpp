@@ -125,6 +125,7 @@ private Q_SLOTS:
     void secondRangeButtonRestartsWithNewHeaderAndTheme();
     void anotherApplicationDoesNotStartANewSeries();
     void closeStepKeepsTheRecordsForTheNextOpening();
+    void openingFromTheStartWindowStartsANewSeriesWhereverTheFocusWas();
 };
 
 void DrillWindowTest::eachProgramsWindow_data()
@@ -561,6 +562,30 @@ void DrillWindowTest::closeStepKeepsTheRecordsForTheNextOpening()
     QVERIFY(run.choose(0, 1));
     checkNewSeries(run);
     QCOMPARE(run.line(2), second);
+}
+
+// The range button opens the drill window: that starts a new series even when the focus was not
+// on one of the program's windows just before (the results window closed with nothing to take
+// the focus, or another application had it). The records of the last series stayed behind, and
+// a new window showed empty tallies over them.
+void DrillWindowTest::openingFromTheStartWindowStartsANewSeriesWhereverTheFocusWas()
+{
+    Harness run(Program::tallydown);
+    QVERIFY(run.choose(0, 1));
+    answerWrong(run, 4);
+    QTest::mouseClick(run.button(QStringLiteral("CmdFine")), Qt::LeftButton);
+    QTRY_VERIFY(!run.window());
+    QWidget elsewhere;
+    elsewhere.resize(200, 100);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+
+    run.start()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QVERIFY(run.window());
+    QVERIFY(QTest::qWaitForWindowActive(run.window()));
+    checkNewSeries(run);
+    QCOMPARE(run.records().progress.wrongCount, 0);
 }
 
 QTEST_MAIN(DrillWindowTest)

@@ -136,6 +136,7 @@ private Q_SLOTS:
     void clearHidesPrintButtonsEmptiesGridAndDrawsAnew();
     void mixedReactivationStartsASheet_data();
     void mixedReactivationStartsASheet();
+    void openingWithTheFocusElsewhereStillDrawsASheet();
     void optionMarksFollowTheResetCounts();
     void mixedClearWithFewerCellsKeepsTheRest();
     void singleOperationWindowUnchangedByAnotherRange_data();
@@ -429,6 +430,24 @@ void WorksheetWindowTest::mixedReactivationStartsASheet()
     // the grid keeps the old view in every program
     QCOMPARE(run.line(1), cell(before, 1));
     QCOMPARE(run.line(120), cell(before, 120));
+}
+
+// A range button that opens the window of a mixed program starts its sheet even when no window of
+// the program had the focus just before; the window used to open with nothing drawn.
+void WorksheetWindowTest::openingWithTheFocusElsewhereStillDrawsASheet()
+{
+    Run run(Program::sheetquad);
+    QWidget elsewhere;
+    elsewhere.resize(200, 100);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    run.session.startWindow()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QVERIFY(run.window());
+    QVERIFY(QTest::qWaitForWindowActive(run.window()));
+    run.click("CmdSchedaAlunni");
+    for (int n : {1, 120})
+        QVERIFY2(run.line(n).contains(QLatin1Char('=')), qPrintable(run.line(n)));
 }
 
 void WorksheetWindowTest::optionMarksFollowTheResetCounts()
