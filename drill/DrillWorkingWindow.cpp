@@ -36,10 +36,7 @@ public:
     void open() override
     {
         ensureLoaded();
-        platform::ActivationWatch::expectActivation(m_window);
-        m_window->show();
-        m_window->raise();
-        m_window->activateWindow();
+        platform::ActivationWatch::openFromProgram(m_window);
     }
 
     QWidget *window() const override { return m_window.data(); }

@@ -55,12 +55,15 @@ void ActivationWatch::onActivatedFromProgram(QWidget *window, std::function<void
     });
 }
 
-void ActivationWatch::expectActivation(QWidget *window)
+void ActivationWatch::openFromProgram(QWidget *window)
 {
     ActivationWatch &watch = instance();
     const QWindow *handle = window->windowHandle();
     // Already active: there is no activation to come.
     watch.m_expected = handle && handle == QGuiApplication::focusWindow() ? nullptr : window;
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void ActivationWatch::focusChanged(QWindow *now)

@@ -24,10 +24,10 @@ public:
 
     // Runs step whenever window becomes active coming from another program window.
     static void onActivatedFromProgram(QWidget *window, std::function<void()> step);
-    // The program itself is opening the window: its next activation counts as coming from the
-    // program wherever the focus was before (another application, or nowhere after a window
-    // closed), and even if the window manager grants it only later.
-    static void expectActivation(QWidget *window);
+    // Shows, raises and activates a window the program itself is opening: its next activation
+    // counts as coming from the program wherever the focus was before (another application, or
+    // nowhere after a window closed), and even if the window manager grants it only later.
+    static void openFromProgram(QWidget *window);
 
 Q_SIGNALS:
     void activatedFromProgram(QWidget *window);

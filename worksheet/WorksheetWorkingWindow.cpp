@@ -24,10 +24,7 @@ public:
     {
         if (!m_window)
             m_window = new WorksheetWindow(m_session);
-        platform::ActivationWatch::expectActivation(m_window);
-        m_window->show();
-        m_window->raise();
-        m_window->activateWindow();
+        platform::ActivationWatch::openFromProgram(m_window);
     }
 
     QWidget *window() const override { return m_window.data(); }
