@@ -3,7 +3,7 @@
 #include "Pictures.h"
 #include "Session.h"
 
-#include "platform/FontWarmUp.h"
+#include "platform/WarmUp.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinter.h"
 #include "platform/Style.h"
@@ -32,9 +32,10 @@ bool loadItalianTranslations()
 int runProgram(int argc, char *argv[], const ProgramVariant &variant, const WorkingWindowFactory &working,
                std::unique_ptr<platform::PrinterProvider> printers)
 {
-    platform::FontWarmUp fonts;
+    platform::WarmUp warmUp;
     QApplication app(argc, argv);
     platform::installFontSubstitutes();
+    warmUp.applicationReady();
     QApplication::setApplicationName(variant.name);
     QApplication::setApplicationDisplayName(QString());
     // The windows paint their own button faces; Fusion is the style that honours them everywhere.
@@ -42,13 +43,14 @@ int runProgram(int argc, char *argv[], const ProgramVariant &variant, const Work
     loadItalianTranslations();
 
     platform::QtPlatform machine(std::move(printers));
-    fonts.finish();
     Session session(variant, machine.platform(), working);
     session.start();
     // The pupil waits for the window, not for its icon.
     const Family family = variant.family;
     QTimer::singleShot(0, &app, [family] { QApplication::setWindowIcon(familyIcon(family)); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    warmUp.finish();
+    return status;
 }
 
 } // namespace shell
