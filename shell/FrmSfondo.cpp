@@ -26,14 +26,19 @@ FrmSfondo::FrmSfondo(Session &session)
 
 void FrmSfondo::load()
 {
+    // The pupil waits for the start window; the screen behind it fills a moment later. Mapping the
+    // full-screen window first would hold the start window back while the server fills the screen.
+    auto *start = new FrmInizio(m_session);
+    m_session.setStartWindow(start);
+    start->show();
     // Without a window manager "maximised" means nothing, so cover the screen explicitly.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     setWindowState(Qt::WindowMaximized);
     show();
-    auto *start = new FrmInizio(m_session);
-    m_session.setStartWindow(start);
-    start->show();
+    // Mapped last, the background would otherwise lie over the start window.
+    start->raise();
+    start->activateWindow();
 }
 
 void FrmSfondo::showStartWindow()

@@ -302,6 +302,20 @@ bool Desktop::waitUntilActive(const QString &window, int milliseconds) const
     return waitFor([&] { return activeWindow() == window; }, milliseconds);
 }
 
+bool Desktop::waitUntilSteadilyActive(const QString &window, int steady, int milliseconds) const
+{
+    QElapsedTimer since;
+    return waitFor(
+        [&] {
+            if (activeWindow() != window)
+                since.invalidate();
+            else if (!since.isValid())
+                since.start();
+            return since.isValid() && since.elapsed() >= steady;
+        },
+        milliseconds);
+}
+
 namespace {
 int shellValue(const QByteArray &geometry, const char *key)
 {

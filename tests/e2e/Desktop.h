@@ -50,6 +50,9 @@ public:
     int count(const QString &title, qint64 pid) const;
     QString activeWindow() const;
     bool waitUntilActive(const QString &window, int milliseconds = 5000) const;
+    // Active and still so `steady` milliseconds later: the window manager may still be handling a
+    // click that made another window active for a moment, and a key pressed then goes there.
+    bool waitUntilSteadilyActive(const QString &window, int steady = 400, int milliseconds = 8000) const;
     QSize size(const QString &window) const;
 
     // Makes the window the active one, as the window manager does for a click on its task bar entry.

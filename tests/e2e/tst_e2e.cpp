@@ -309,14 +309,25 @@ void TestEndToEnd::startWindows()
         QVERIFY2(!desktop.waitForWindow(program, pid).isEmpty(),
                  qPrintable(program + QStringLiteral(": no background")));
         QCOMPARE(sorted(desktop.titles(pid)), sorted({program, title}));
-        const QString shot = desktop.shot(program + QStringLiteral("-start"));
+        // The background is mapped after the start window; it must not end up in front of it.
+        QVERIFY2(desktop.waitUntilActive(start),
+                 qPrintable(program + QStringLiteral(": the start window does not open in front")));
+        const QColor background(192, 255, 192);
+        QString shot;
+        QElapsedTimer painted;
+        painted.start();
+        do {
+            shot = desktop.shot(program + QStringLiteral("-start"));
+            QVERIFY2(!shot.isEmpty(), qPrintable(program));
+        } while (QColor(QImage(shot).pixel(640, 512)) == background && painted.elapsed() < 3000);
+        QVERIFY2(QColor(QImage(shot).pixel(640, 512)) != background,
+                 qPrintable(program + QStringLiteral(": the background covers the start window")));
 
         // The start window is centred, the background fills the screen: its corner is free, and
         // shows the background's colour whoever fills it.
-        QVERIFY2(!shot.isEmpty(), qPrintable(program));
-        QCOMPARE(QColor(QImage(shot).pixel(5, 1015)), QColor(192, 255, 192));
+        QCOMPARE(QColor(QImage(shot).pixel(5, 1015)), background);
         desktop.clickScreen(QPoint(5, 1015));
-        QVERIFY2(desktop.waitUntilActive(start),
+        QVERIFY2(desktop.waitUntilSteadilyActive(start),
                  qPrintable(program + QStringLiteral(": the start window is not in front")));
         QCOMPARE(desktop.count(title, pid), 1);
 
@@ -326,7 +337,9 @@ void TestEndToEnd::startWindows()
             QVERIFY(desktop.activate(start));
             desktop.keys({QStringLiteral("alt+F4")});
         }
-        QVERIFY2(desktop.waitUntilEnded(pid), qPrintable(program + QStringLiteral(" did not end")));
+        QVERIFY2(desktop.waitUntilEnded(pid),
+                 qPrintable(program + QStringLiteral(" did not end; ") + describe(desktop.titles(pid)) +
+                            QStringLiteral(", active: ") + desktop.title(desktop.activeWindow())));
         QVERIFY2(desktop.endProblem(pid).isEmpty(), qPrintable(desktop.endProblem(pid)));
         QVERIFY2(desktop.titles(pid).isEmpty(), qPrintable(describe(desktop.titles(pid))));
     }
