@@ -2,6 +2,8 @@
 
 #include "Looks.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -42,6 +44,17 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &captio
 void setStyle(QWidget *widget, const TextStyle &style)
 {
     widget->setFont(pointFont(style.family, style.points, style.bold));
+}
+
+void ComboBox::changeEvent(QEvent *event)
+{
+    // Before the first show nothing has asked for the box's size, so there is no size to forget.
+    if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished) &&
+        !findChild<QAbstractItemView *>()) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 Shape::Shape(QWidget *parent, const QString &name, Place place, QColor fill, QColor border, int borderPixels)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QComboBox>
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +35,18 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Place place,
                      bool border = true);
 void setStyle(QWidget *widget, const TextStyle &style);
+
+// A combo box that builds its list when it is first opened. Qt's own builds the list, with its
+// scroll bars and item view, at the first change of font, while the window is still being made;
+// made later, the list takes the box's font from its parent all the same.
+class ComboBox : public QComboBox
+{
+public:
+    explicit ComboBox(QWidget *parent) : QComboBox(parent) {}
+
+protected:
+    void changeEvent(QEvent *event) override;
+};
 
 // A filled rounded rectangle, drawn under other controls.
 class Shape : public QWidget

@@ -102,7 +102,7 @@ void FrmInizio::build()
         platform::setForeground(label, bgr(0x000000FF));
     }
 
-    m_combo = new QComboBox(area);
+    m_combo = new platform::ComboBox(area);
     m_combo->setObjectName(QStringLiteral("Combo1"));
     m_combo->setEditable(false);
     platform::placeTwips(m_combo, row.comboPlace.left, row.comboPlace.top, row.comboPlace.width,
