@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QThread>
 
 #include <fontconfig/fontconfig.h>
@@ -48,6 +49,9 @@ void WarmUp::applicationReady()
         if (configuration->joinable())
             configuration->join();
         QFontDatabase::families();
+        // The first text measured, the menu bar's, looks up the default font's fallbacks, which
+        // the font database shares between threads.
+        QFontMetrics(QFont()).height();
     });
 }
 

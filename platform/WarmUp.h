@@ -17,8 +17,8 @@ public:
     WarmUp(const WarmUp &) = delete;
     WarmUp &operator=(const WarmUp &) = delete;
 
-    // Once the application object exists: lists the installed fonts, which the first text
-    // measured asks for, as soon as the configuration is read.
+    // Once the application object exists: lists the installed fonts and finds the default font's
+    // fallbacks, which the first text measured asks for, as soon as the configuration is read.
     void applicationReady();
 
     // Waits until all of it is done; before the application object goes.
