@@ -1,5 +1,6 @@
 #include "WarmUp.h"
 
+#include <QAccessible>
 #include <QDBusConnection>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -7,6 +8,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace platform {
@@ -24,6 +29,17 @@ std::thread startThread(Work work)
     }
 }
 
+// A bus to connect to; without one, connecting forks a launcher that starts one.
+bool sessionBusRunning()
+{
+    if (const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address)
+        return true;
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat socket = {};
+    return runtime && *runtime && ::stat((std::string(runtime) + "/bus").c_str(), &socket) == 0 &&
+           S_ISSOCK(socket.st_mode);
+}
+
 } // namespace
 
 WarmUp::WarmUp()
@@ -32,7 +48,8 @@ WarmUp::WarmUp()
     // be this one, not a warm-up's.
     QThread::currentThread();
     m_fontConfiguration = startThread([] { FcInit(); });
-    m_sessionBus = startThread([] { QDBusConnection::sessionBus(); });
+    if (sessionBusRunning())
+        m_sessionBus = startThread([] { QDBusConnection::sessionBus(); });
 }
 
 WarmUp::~WarmUp()
@@ -44,6 +61,14 @@ void WarmUp::applicationReady()
 {
     if (m_fontList.joinable())
         return;
+    if (!m_sessionBus.joinable()) {
+        // With no bus running, the screen-reader bridge forks a launcher. A child forked while
+        // another thread allocates can hang under some allocators (the sanitizers' do), so the
+        // bridge is made here, while no thread of ours is working, rather than at the first label.
+        if (m_fontConfiguration.joinable())
+            m_fontConfiguration.join();
+        QAccessible::isActive();
+    }
     // Listing the fonts before the configuration is read would read it a second time.
     m_fontList = startThread([configuration = &m_fontConfiguration] {
         if (configuration->joinable())

@@ -11,7 +11,8 @@ class WarmUp
 {
 public:
     // Before the application object: reads the font configuration (some sixty XML files) and
-    // connects to the session bus, which the screen-reader bridge asks for at the first label.
+    // connects to the session bus, if one is running, which the screen-reader bridge asks for at
+    // the first label.
     WarmUp();
     ~WarmUp();
     WarmUp(const WarmUp &) = delete;
