@@ -18,16 +18,24 @@ std::vector<int> StarRow::columnCentres() const
     if (!m_counter)
         return centres;
     const QString counterText = m_counter->text();
-    const QFontMetrics metrics(m_counter->font());
-    const int offset = m_counter->x() - x() + m_counter->contentsRect().left();
-    static const QRegularExpression number(QStringLiteral("\\d+"));
-    auto it = number.globalMatch(counterText);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const int start = metrics.horizontalAdvance(counterText.left(m.capturedStart()));
-        const int width = metrics.horizontalAdvance(m.captured());
-        centres.push_back(offset + start + width / 2);
+    const QFont counterFont = m_counter->font();
+    if (!m_measured || counterText != m_measuredText || counterFont != m_measuredFont) {
+        m_spans.clear();
+        const QFontMetrics metrics(counterFont);
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        auto it = number.globalMatch(counterText);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            m_spans.emplace_back(metrics.horizontalAdvance(counterText.left(m.capturedStart())),
+                                 metrics.horizontalAdvance(m.captured()));
+        }
+        m_measured = true;
+        m_measuredText = counterText;
+        m_measuredFont = counterFont;
     }
+    const int offset = m_counter->x() - x() + m_counter->contentsRect().left();
+    for (const auto &[start, width] : m_spans)
+        centres.push_back(offset + start + width / 2);
     return centres;
 }
 

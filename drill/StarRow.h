@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <utility>
 #include <vector>
 
 namespace drill {
@@ -23,6 +24,12 @@ protected:
 
 private:
     QPointer<QLabel> m_counter;
+    // The numbers' spans in the counter's text, measured once per text and font: measuring shapes
+    // the text, and the row repaints at every answer.
+    mutable bool m_measured = false;
+    mutable QString m_measuredText;
+    mutable QFont m_measuredFont;
+    mutable std::vector<std::pair<int, int>> m_spans; // start and width of each number
 };
 
 } // namespace drill
