@@ -123,6 +123,10 @@ QString Desktop::start()
             20000))
         return QStringLiteral("the window manager did not start: ") +
                readAll(work.filePath(QStringLiteral("logs/openbox.log")));
+    // On a busy machine the first key sent to a new server is now and then lost (alt+F4 went
+    // unseen in about one run in five under full load, the second press always worked): a key
+    // that nothing acts on goes first.
+    tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift")});
     return {};
 }
 
