@@ -8,7 +8,9 @@
 
 #include "platform/FastRandom.h"
 #include "platform/QtPlatform.h"
+#include "platform/QtPrinter.h"
 #include "platform/testing/Fakes.h"
+#include "shell/Application.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 
@@ -100,6 +102,9 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QApplication app(argc, argv);
+    // Painted as the programs paint: their fonts and their style.
+    platform::installFontSubstitutes();
+    shell::prepareApplication(shell::variant(Program::tallyquad));
     benchmark::Initialize(&argc, argv);
     for (int i = 0; i < shell::programCount; ++i)
         if (shell::variant(Program(i)).family == shell::Family::Drill)

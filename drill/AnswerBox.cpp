@@ -73,11 +73,18 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
         Q_EMIT enterPressed();
         return;
     }
+    const QString text = event->text();
+    // A plain digit is no shortcut, and asking each binding costs more than typing it.
+    if (text.size() == 1 && asciiDigits(text) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        // A full box refuses the digit by itself.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         pasteFiltered();
         return;
     }
-    const QString text = event->text();
     // Keys that type nothing (arrows, Home, Delete, Tab) edit or move as usual.
     if (text.isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Tab ||
         key == Qt::Key_Backtab || isEditingShortcut(event)) {
@@ -85,7 +92,6 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (text.size() == 1 && asciiDigits(text)) {
-        // A full box refuses the digit by itself.
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -53,10 +53,14 @@ void applyStyle(QWidget *widget, const TextStyle &style)
     }
 }
 
-void paintFace(QPushButton *button, const QColor &face)
+// Qt resolves a widget's whole palette again at every setting, changed or not, and the window
+// renders at every key: a fifth of a key's time went there. Only a changed colour is set.
+bool changes(QColor &given, const QColor &colour)
 {
-    if (face.isValid())
-        platform::setButtonFace(button, face);
+    if (given == colour)
+        return false;
+    given = colour;
+    return true;
 }
 
 } // namespace
@@ -358,29 +362,48 @@ void DrillWindow::answerClicked()
         m_operazione->setFocus(Qt::MouseFocusReason);
 }
 
+void DrillWindow::background(QWidget *widget, const QColor &colour)
+{
+    if (changes(m_given[widget].back, colour))
+        platform::setBackground(widget, colour);
+}
+
+void DrillWindow::foreground(QWidget *widget, const QColor &colour)
+{
+    if (changes(m_given[widget].fore, colour))
+        platform::setForeground(widget, colour);
+}
+
+void DrillWindow::face(QPushButton *button, const QColor &colour)
+{
+    // No colour keeps the face the theme gives.
+    if (colour.isValid() && changes(m_given[button].face, colour))
+        platform::setButtonFace(button, colour);
+}
+
 void DrillWindow::render()
 {
     DrillScreen &s = m_flow.screen();
 
-    platform::setBackground(this, s.windowBack);
-    platform::setBackground(client(), s.windowBack);
-    platform::setBackground(m_panel, s.panelBack);
-    platform::setBackground(m_answer, s.panelBack);
-    platform::setBackground(m_valutazione, s.frameBack);
-    platform::setBackground(m_elaborazione, s.frameBack);
+    background(this, s.windowBack);
+    background(client(), s.windowBack);
+    background(m_panel, s.panelBack);
+    background(m_answer, s.panelBack);
+    background(m_valutazione, s.frameBack);
+    background(m_elaborazione, s.frameBack);
     for (QPushButton *b : {m_verifica, m_operazione, m_fine, m_placeholder})
-        paintFace(b, s.paintedButtonFace);
+        face(b, s.paintedButtonFace);
     const std::uint32_t design = m_variant.layout.buttonRowFace;
     const QColor otherFace = s.paintsExerciseAndView ? s.paintedButtonFace
                                                      : ((design & 0x80000000u) ? QColor() : bgr(design));
-    paintFace(m_esercizio, otherFace);
-    paintFace(m_viewButton, otherFace);
+    face(m_esercizio, otherFace);
+    face(m_viewButton, otherFace);
 
     m_header->setText(s.header);
-    platform::setBackground(m_header, s.headerBack);
-    platform::setForeground(m_header, s.headerText);
-    platform::setBackground(m_instruction, s.instructionBack);
-    platform::setForeground(m_instruction, s.instructionText);
+    background(m_header, s.headerBack);
+    foreground(m_header, s.headerText);
+    background(m_instruction, s.instructionBack);
+    foreground(m_instruction, s.instructionText);
 
     m_number1->setText(s.number1);
     m_number2->setText(s.number2);
@@ -395,7 +418,7 @@ void DrillWindow::render()
     if (m_answer->text() != s.answer)
         m_answer->setText(s.answer);
     m_answer->setReadOnly(s.answerLocked);
-    platform::setForeground(m_answer, s.answerText);
+    foreground(m_answer, s.answerText);
 
     m_verdict->setText(s.verdict);
     m_prompt->setText(s.prompt);

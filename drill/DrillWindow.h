@@ -53,6 +53,9 @@ private:
     void render();
     void handle(DrillFlow::Outcome outcome);
     void answerClicked();
+    void background(QWidget *widget, const QColor &colour);
+    void foreground(QWidget *widget, const QColor &colour);
+    void face(QPushButton *button, const QColor &colour);
     QLabel *label(QWidget *parent, const char *name, const QString &text, platform::Place place,
                   const platform::TextStyle &style);
 
@@ -73,6 +76,11 @@ private:
     QPushButton *m_fine = nullptr, *m_viewButton = nullptr;
     QAction *m_viewEntry = nullptr;
     QHash<QWidget *, platform::Place> m_designed; // the moving controls' designed places
+    struct Colours
+    {
+        QColor back, fore, face;
+    };
+    QHash<const QWidget *, Colours> m_given; // what render() last gave each widget
 };
 
 } // namespace drill

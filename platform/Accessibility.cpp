@@ -178,14 +178,18 @@ private:
         QString description;
     };
 
+    // Two pixels all round, as four filled bands: a wide pen would go through the stroker at
+    // every key typed in a focused box.
     static void paintRing(QWidget *w)
     {
         QPainter painter(w);
-        QPen pen(focusRingColour(faceOf(w)), 2);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
+        const QColor colour = focusRingColour(faceOf(w));
+        constexpr int width = 2;
+        const int x = w->width(), y = w->height();
+        painter.fillRect(0, 0, x, width, colour);
+        painter.fillRect(0, y - width, x, width, colour);
+        painter.fillRect(0, width, width, y - 2 * width, colour);
+        painter.fillRect(x - width, width, width, y - 2 * width, colour);
     }
 
     void refresh()

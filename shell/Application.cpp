@@ -29,18 +29,24 @@ bool loadItalianTranslations()
     return true;
 }
 
-int runProgram(int argc, char *argv[], const ProgramVariant &variant, const WorkingWindowFactory &working,
-               std::unique_ptr<platform::PrinterProvider> printers)
+void prepareApplication(const ProgramVariant &variant)
 {
-    platform::WarmUp warmUp;
-    QApplication app(argc, argv);
-    platform::installFontSubstitutes();
-    warmUp.applicationReady();
     QApplication::setApplicationName(variant.name);
     QApplication::setApplicationDisplayName(QString());
     // The windows paint their own button faces; Fusion is the style that honours them everywhere.
     QApplication::setStyle(platform::makeProgramStyle());
     loadItalianTranslations();
+}
+
+int runProgram(int argc, char *argv[], const ProgramVariant &variant, const WorkingWindowFactory &working,
+               std::unique_ptr<platform::PrinterProvider> printers)
+{
+    platform::WarmUp warmUp;
+    QApplication app(argc, argv);
+    // Before the warm-up's font thread resolves any font.
+    platform::installFontSubstitutes();
+    warmUp.applicationReady();
+    prepareApplication(variant);
 
     platform::QtPlatform machine(std::move(printers));
     Session session(variant, machine.platform(), working);

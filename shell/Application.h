@@ -16,6 +16,10 @@ namespace shell {
 int runProgram(int argc, char *argv[], const ProgramVariant &variant, const WorkingWindowFactory &working,
                std::unique_ptr<platform::PrinterProvider> printers);
 
+// What every program sets on its application before the first window, after the font
+// substitutes: its name, the style and Qt's own texts in Italian.
+void prepareApplication(const ProgramVariant &variant);
+
 // Qt's own texts (Yes, No, the standard dialogs) in Italian; false when they are missing.
 bool loadItalianTranslations();
 

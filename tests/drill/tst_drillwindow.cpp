@@ -529,6 +529,10 @@ void DrillWindowTest::secondRangeButtonRestartsWithNewHeaderAndTheme()
     QCOMPARE(run.label("Label1")->text(), QStringLiteral(" Calcola il minuendo o sottraendo"));
     QCOMPARE(background(run.window()), themeBack[1]);
     QCOMPARE(background(run.control(QStringLiteral("frmValutazione"))), themePanel[1]);
+    // The window sets only the colours that change: those of the first theme must all go.
+    QCOMPARE(run.box()->grab().toImage().pixelColor(4, 4), themeBack[1]);
+    QCOMPARE(face(run.button(QStringLiteral("CmdVerifica"))), themePanel[1]);
+    QCOMPARE(face(run.button(QStringLiteral("CmdOperazione"))), themePanel[1]);
     checkNewSeries(run);
     // Mode 1 of the subtraction program: the missing minuend or subtrahend only.
     QVERIFY(run.window()->flow().current().operationType >= 2);
