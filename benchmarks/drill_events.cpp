@@ -1,7 +1,8 @@
 // The drill's event handlers in the real window, each timed with the repaint it causes: a key
 // in the answer box, Enter and its check, the next operation, the next exercise and a new
 // series, over whole series of forty answers. Reports the mean and the slowest of each kind;
-// the slowest is what a pupil may feel.
+// the slowest is what a pupil may feel. The end-of-series question and its answer are two
+// handlers with the pupil reading in between.
 
 #include "drill/DrillWindow.h"
 #include "programs/Assembly.h"
@@ -43,12 +44,20 @@ struct Times
     }
 };
 
+// How long the pupil takes over the end-of-series question.
+constexpr int readingTimeMs = 300;
+
+double micros(Clock::duration span)
+{
+    return std::chrono::duration<double, std::micro>(span).count();
+}
+
 template <typename F> double timed(F &&handler)
 {
     const auto start = Clock::now();
     handler();
     QCoreApplication::processEvents(); // the repaint the handler asked for
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    return micros(Clock::now() - start);
 }
 
 void series(benchmark::State &state, Program program)
@@ -80,10 +89,31 @@ void series(benchmark::State &state, Program program)
             const QString answer = QString::number(window->flow().current().expectedAnswer % 100);
             for (QChar digit : answer)
                 times["key"].add(timed([&] { QTest::keyClick(box, digit.toLatin1()); }));
-            // The fortieth answer also asks the end-of-series question, and its answer may open
-            // the results window: timed apart.
-            times[op == 40 ? "last answer, question and its answer" : "enter and check"].add(
-                timed([&] { QTest::keyClick(box, Qt::Key_Return); }));
+            if (op < 40) {
+                times["enter and check"].add(timed([&] { QTest::keyClick(box, Qt::Key_Return); }));
+                continue;
+            }
+            // The fortieth answer asks the end-of-series question, and its answer may open the
+            // results window: two handlers, with the pupil reading the question in between.
+            bool question = false;
+            Clock::time_point asked, answered;
+            fakes.messages.whileOpen = [&] {
+                question = true;
+                asked = Clock::now();
+                QTest::qWait(readingTimeMs);
+                answered = Clock::now();
+            };
+            const auto start = Clock::now();
+            QTest::keyClick(box, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            const auto end = Clock::now();
+            fakes.messages.whileOpen = nullptr;
+            if (!question) { // a program that asks nothing at the end
+                times["enter and check"].add(micros(end - start));
+                continue;
+            }
+            times["last answer until its question"].add(micros(asked - start));
+            times["last answer, the question answered"].add(micros(end - answered));
         }
     }
     for (const auto &[kind, t] : times) {

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -32,10 +33,9 @@ QIcon chevron(bool horizontal, const QColor &colour)
 
 // Fusion's group box frame, drawn as its picture shows it: a faint rounded edge over a barely
 // darker face, in from the frame's left and top by one pixel, with a fainter line inside it.
-void drawGroupBoxFrame(QPainter *painter, const QRect &frame)
+void drawGroupBoxShape(QPainter *painter, const QSize &size)
 {
-    const QRectF edge(frame.left() + 1.5, frame.top() + 1.5, frame.width() - 2, frame.height() - 2);
-    painter->save();
+    const QRectF edge(1.5, 1.5, size.width() - 2, size.height() - 2);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(QColor(117, 117, 117, 50), 1));
     painter->setBrush(QColor(0, 0, 0, 3));
@@ -43,7 +43,27 @@ void drawGroupBoxFrame(QPainter *painter, const QRect &frame)
     painter->setPen(QPen(QColor(0, 0, 0, 7), 1));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(edge.adjusted(1, 1, -1, -1));
-    painter->restore();
+}
+
+// Drawn once for each size: a group box repaints under every label in it that changes (a time,
+// a star), and rasterizing the whole antialiased frame each time was a seventh of the drill's
+// painting. The shape has no colour of the theme in it.
+void drawGroupBoxFrame(QPainter *painter, const QRect &frame)
+{
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QString key =
+        QStringLiteral("platform-groupbox-%1x%2@%3").arg(frame.width()).arg(frame.height()).arg(ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap((QSizeF(frame.size()) * ratio).toSize());
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter shape(&pixmap);
+        drawGroupBoxShape(&shape, frame.size());
+        shape.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter->drawPixmap(frame.topLeft(), pixmap);
 }
 
 class ProgramStyle final : public QProxyStyle
