@@ -78,9 +78,10 @@ DrillWindow::DrillWindow(shell::Session &session, const DrillVariant &variant, D
 }
 
 QLabel *DrillWindow::label(QWidget *parent, const char *name, const QString &text, Place place,
-                           const TextStyle &style)
+                           const TextStyle &style, bool bigText)
 {
-    QLabel *l = platform::makeLabel(parent, QString::fromUtf8(name), text, place);
+    QLabel *l = (bigText ? platform::makeBigTextLabel : platform::makeLabel)(parent, QString::fromUtf8(name), text,
+                                                                             place);
     applyStyle(l, style);
     return l;
 }
@@ -100,7 +101,7 @@ void DrillWindow::build()
 
     buildPanel();
 
-    m_verdict = label(area, "LblEsito", QString(), m_variant.layout.verdict, {arial, 48, true});
+    m_verdict = label(area, "LblEsito", QString(), m_variant.layout.verdict, {arial, 48, true}, true);
     m_verdict->setAlignment(Qt::AlignCenter);
     platform::setForeground(m_verdict, bgr(0x000000FF));
 
@@ -132,7 +133,7 @@ void DrillWindow::buildPanel()
     platform::placeTwips(m_panel, panel.left, panel.top, panel.width, panel.height);
 
     auto number = [this](const QString &name, Place place) {
-        QLabel *l = platform::makeLabel(m_panel, name, QString(), place);
+        QLabel *l = platform::makeBigTextLabel(m_panel, name, QString(), place);
         platform::setStyle(l, big);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
@@ -142,7 +143,7 @@ void DrillWindow::buildPanel()
         return l;
     };
     auto sign = [this](const char *name, Place place) {
-        QLabel *l = label(m_panel, name, QString(), place, m_variant.layout.signFont);
+        QLabel *l = label(m_panel, name, QString(), place, m_variant.layout.signFont, true);
         l->setAlignment(Qt::AlignCenter);
         platform::setForeground(l, bgr(0x000000FF));
         m_designed.insert(l, place);

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "BigText.h"
 #include "Looks.h"
 
 #include <QAbstractItemView>
@@ -11,14 +12,28 @@
 
 namespace platform {
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Place place)
+namespace {
+
+QLabel *setUpLabel(QLabel *label, const QString &name, const QString &text, Place place)
 {
-    auto *label = new QLabel(text, parent);
+    label->setText(text);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(label, place.left, place.top, place.width, place.height);
     return label;
+}
+
+} // namespace
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Place place)
+{
+    return setUpLabel(new QLabel(parent), name, text, place);
+}
+
+QLabel *makeBigTextLabel(QWidget *parent, const QString &name, const QString &text, Place place)
+{
+    return setUpLabel(new BigTextLabel(parent), name, text, place);
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Place place)
