@@ -78,10 +78,11 @@ DrillWindow::DrillWindow(shell::Session &session, const DrillVariant &variant, D
 }
 
 QLabel *DrillWindow::label(QWidget *parent, const char *name, const QString &text, Place place,
-                           const TextStyle &style, bool bigText)
+                           const TextStyle &style, bool big)
 {
-    QLabel *l = (bigText ? platform::makeBigTextLabel : platform::makeLabel)(parent, QString::fromUtf8(name), text,
-                                                                             place);
+    // Big text is the costly part of a step's repaint (CachedText.h).
+    QLabel *l = (big ? platform::makeCachedTextLabel : platform::makeLabel)(parent, QString::fromUtf8(name), text,
+                                                                           place);
     applyStyle(l, style);
     return l;
 }
@@ -133,7 +134,7 @@ void DrillWindow::buildPanel()
     platform::placeTwips(m_panel, panel.left, panel.top, panel.width, panel.height);
 
     auto number = [this](const QString &name, Place place) {
-        QLabel *l = platform::makeBigTextLabel(m_panel, name, QString(), place);
+        QLabel *l = platform::makeCachedTextLabel(m_panel, name, QString(), place);
         platform::setStyle(l, big);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);

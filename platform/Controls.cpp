@@ -1,6 +1,6 @@
 #include "Controls.h"
 
-#include "BigText.h"
+#include "CachedText.h"
 #include "Looks.h"
 
 #include <QAbstractItemView>
@@ -31,9 +31,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Pla
     return setUpLabel(new QLabel(parent), name, text, place);
 }
 
-QLabel *makeBigTextLabel(QWidget *parent, const QString &name, const QString &text, Place place)
+QLabel *makeCachedTextLabel(QWidget *parent, const QString &name, const QString &text, Place place)
 {
-    return setUpLabel(new BigTextLabel(parent), name, text, place);
+    return setUpLabel(new CachedTextLabel(parent), name, text, place);
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Place place)

@@ -1,4 +1,4 @@
-#include "BigText.h"
+#include "CachedText.h"
 
 #include <QCache>
 #include <QGlyphRun>
@@ -27,8 +27,7 @@ struct GlyphKey
     int x64, y64;
     bool operator==(const GlyphKey &o) const
     {
-        return glyph == o.glyph && colour == o.colour && x64 == o.x64 && y64 == o.y64 &&
-               font == o.font;
+        return glyph == o.glyph && colour == o.colour && x64 == o.x64 && y64 == o.y64 && font == o.font;
     }
 };
 
@@ -50,8 +49,8 @@ QCache<GlyphKey, GlyphImage> &glyphs()
     return cache;
 }
 
-const GlyphImage *glyphImage(const QRawFont &font, const QString &fontKey, quint32 glyph, const QColor &colour, int x64,
-                             int y64)
+const GlyphImage *glyphImage(const QRawFont &font, const QString &fontKey, quint32 glyph,
+                             const QColor &colour, int x64, int y64)
 {
     const GlyphKey key{fontKey, glyph, colour.rgba(), x64, y64};
     if (const GlyphImage *found = glyphs().object(key))
@@ -60,8 +59,8 @@ const GlyphImage *glyphImage(const QRawFont &font, const QString &fontKey, quint
     QPainterPath path = font.pathForGlyph(glyph);
     path.translate(x64 / 64.0, y64 / 64.0);
     const QRect bounds = path.boundingRect().toAlignedRect();
-    auto *made = new GlyphImage{QImage(bounds.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied),
-                                bounds.topLeft()};
+    auto *made = new GlyphImage{
+        QImage(bounds.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied), bounds.topLeft()};
     made->image.fill(Qt::transparent);
     {
         QPainter painter(&made->image);
@@ -86,14 +85,21 @@ public:
     {
         switch (metric) {
         case PdmDpiX:
-        case PdmPhysicalDpiX: return m_dpiX;
+        case PdmPhysicalDpiX:
+            return m_dpiX;
         case PdmDpiY:
-        case PdmPhysicalDpiY: return m_dpiY;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        case PdmDepth: return 32;
-        case PdmNumColors: return 0;
-        default: return 1 << 20; // sizes: room for any text
+        case PdmPhysicalDpiY:
+            return m_dpiY;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return 0;
+        default:
+            return 1 << 20; // sizes: room for any text
         }
     }
 
@@ -115,61 +121,60 @@ private:
     int m_dpiX, m_dpiY;
 };
 
-void drawPlainly(QPainter &painter, const QRectF &rect, int flags, const QFont &font, const QColor &colour,
-                 const QString &text)
-{
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(rect, flags, text);
-    painter.restore();
-}
-
-} // namespace
-
+// True when Qt would draw this font's glyphs from outlines on the painter's device.
 bool drawnFromOutlines(const QPainter &painter, const QFont &font)
 {
     const QTransform &t = painter.deviceTransform();
-    const qreal pixels = QFontInfo(font).pixelSize() * std::sqrt(std::abs(t.determinant()));
+    const qreal size =
+        font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * painter.device()->logicalDpiY() / 72.0;
+    const qreal pixels = size * std::sqrt(std::abs(t.determinant()));
     return pixels > largestCachedGlyph;
 }
 
-void drawTextFromGlyphImages(QPainter &painter, const QRectF &rect, int flags, const QFont &font, const QColor &colour,
-                             const QString &text)
+CachedTextLabel::Line layOutLine(const QPaintDevice &device, const QRectF &rect, int flags, const QFont &font,
+                                 const QString &text)
 {
-    const QTransform device = painter.deviceTransform();
-    // Scaled, Qt lays glyphs out on the device's pixels its own way: those are left to it.
-    if (device.type() > QTransform::TxTranslate ||
-        text.contains(QLatin1Char('\n')) || (font.styleStrategy() & QFont::NoAntialias)) {
-        drawPlainly(painter, rect, flags, font, colour, text);
-        return;
-    }
-    OriginProbe probe(*painter.device());
+    CachedTextLabel::Line line;
+    if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+        return line;
+    OriginProbe probe(device);
     {
         QPainter asked(&probe);
         asked.setFont(font);
         asked.drawText(rect, flags, text);
     }
-    QTextLayout layout(text, font, painter.device());
+    QTextLayout layout(text, font, &device);
     layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(0x01000000);
+    QTextLine laid = layout.createLine();
+    laid.setLineWidth(0x01000000);
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (probe.items != 1 || runs.size() != 1) { // several runs of glyphs, or none
-        drawPlainly(painter, rect, flags, font, colour, text);
+    if (probe.items != 1 || runs.size() != 1 || runs.constFirst().positions().isEmpty())
+        return line; // several runs of glyphs, or none
+    line.run = runs.constFirst();
+    line.position = probe.origin - line.run.positions().constFirst();
+    line.valid = true;
+    return line;
+}
+
+void drawLine(QPainter &painter, const CachedTextLabel::Line &line, const QFont &font, const QColor &colour)
+{
+    if (!drawnFromOutlines(painter, font)) {
+        painter.save();
+        painter.setPen(colour);
+        painter.drawGlyphRun(line.position, line.run);
+        painter.restore();
         return;
     }
-
-    const QGlyphRun &run = runs.constFirst();
-    const QRawFont raw = run.rawFont();
-    const QList<quint32> indexes = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
+    const QTransform device = painter.deviceTransform();
+    const QRawFont raw = line.run.rawFont();
+    const QList<quint32> indexes = line.run.glyphIndexes();
+    const QList<QPointF> positions = line.run.positions();
     const QString fontKey = font.key() + QLatin1Char('@') + QString::number(painter.device()->logicalDpiY());
     painter.save();
     painter.resetTransform();
     for (qsizetype i = 0; i < indexes.size(); ++i) {
-        const QPointF at = device.map(probe.origin + positions.at(i) - positions.constFirst());
+        const QPointF at = device.map(line.position + positions.at(i));
         const int x64 = qRound(at.x() * 64), y64 = qRound(at.y() * 64);
         if (const GlyphImage *g = glyphImage(raw, fontKey, indexes.at(i), colour, x64 & 63, y64 & 63))
             painter.drawImage(QPoint(x64 >> 6, y64 >> 6) + g->offset, g->image);
@@ -177,13 +182,44 @@ void drawTextFromGlyphImages(QPainter &painter, const QRectF &rect, int flags, c
     painter.restore();
 }
 
-void BigTextLabel::paintEvent(QPaintEvent *event)
+bool drawsLikeQt(const QPainter &painter, const QFont &font)
+{
+    // Scaled, Qt places glyphs on the device's pixels its own way: that is left to it.
+    return painter.deviceTransform().type() <= QTransform::TxTranslate &&
+           !(font.styleStrategy() & QFont::NoAntialias);
+}
+
+} // namespace
+
+void CachedTextLabel::paintEvent(QPaintEvent *event)
 {
     const Qt::Alignment align = alignment();
     QPainter painter(this);
+    // A framed label indents text aligned to an edge; centred or unframed, the text box is the
+    // contents rectangle.
+    const bool centred = (align & Qt::AlignHorizontal_Mask) == Qt::AlignHCenter &&
+                         (align & Qt::AlignVertical_Mask) == Qt::AlignVCenter;
     if (textFormat() != Qt::PlainText || text().isEmpty() || wordWrap() || margin() != 0 ||
-        (align & Qt::AlignHorizontal_Mask) != Qt::AlignHCenter || (align & Qt::AlignVertical_Mask) != Qt::AlignVCenter ||
-        !drawnFromOutlines(painter, font())) {
+        (!centred && frameWidth() > 0) || hasSelectedText() || !drawsLikeQt(painter, font())) {
+        painter.end();
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QRect box = contentsRect();
+    const int flags = int(align) | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                                         : Qt::TextForceRightToLeft);
+    const int dpi = painter.device()->logicalDpiY();
+    if (!(m_laid && m_text == text() && m_font == font() && m_box == box && m_flags == flags &&
+          m_dpi == dpi)) {
+        m_line = layOutLine(*painter.device(), box, flags, font(), text());
+        m_laid = true;
+        m_text = text();
+        m_font = font();
+        m_box = box;
+        m_flags = flags;
+        m_dpi = dpi;
+    }
+    if (!m_line.valid) {
         painter.end();
         QLabel::paintEvent(event);
         return;
@@ -191,9 +227,7 @@ void BigTextLabel::paintEvent(QPaintEvent *event)
     drawFrame(&painter);
     QStyleOption option;
     option.initFrom(this);
-    const QColor colour = option.palette.color(foregroundRole());
-    const int direction = layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
-    drawTextFromGlyphImages(painter, contentsRect(), int(align) | direction, font(), colour, text());
+    drawLine(painter, m_line, font(), option.palette.color(foregroundRole()));
 }
 
 } // namespace platform
