@@ -70,7 +70,9 @@ void series(benchmark::State &state, Program program)
     session.start();
     QApplication::processEvents();
     session.startWindow()->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
-    QApplication::processEvents();
+    // The pupil reads the first operation before typing: what the window does once it is up
+    // is done by then.
+    QTest::qWait(1000);
     auto *window = qobject_cast<drill::DrillWindow *>(session.working().window());
     auto *box = window->findChild<QLineEdit *>(session.variant().drill.answerBoxName);
     std::map<std::string, Times> times;

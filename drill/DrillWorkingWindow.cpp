@@ -7,10 +7,13 @@
 #include "shell/Session.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace drill {
 
 namespace {
+
+constexpr int resultsFontsAfterMs = 500;
 
 class DrillWorkingWindow final : public shell::WorkingWindow
 {
@@ -37,6 +40,11 @@ public:
     {
         ensureLoaded();
         platform::ActivationWatch::openFromProgram(m_window);
+        if (!m_fontsAsked) {
+            // Once the window is up: the pupil is reading it, not typing yet.
+            m_fontsAsked = true;
+            QTimer::singleShot(resultsFontsAfterMs, m_window, [this] { withResults(&ResultsView::loadFonts); });
+        }
     }
 
     QWidget *window() const override { return m_window.data(); }
@@ -48,15 +56,16 @@ private:
     {
         if (m_window)
             return;
-        m_window = new DrillWindow(m_session, m_variant, m_records, m_current, [this] { openResults(); });
+        m_window = new DrillWindow(m_session, m_variant, m_records, m_current,
+                                   [this] { withResults(&ResultsView::open); });
     }
 
-    void openResults()
+    void withResults(void (ResultsView::*step)())
     {
         if (!m_results && m_makeResults)
             m_results = m_makeResults(m_session, m_records);
         if (m_results)
-            m_results->open();
+            (m_results.get()->*step)();
     }
 
     shell::Session &m_session;
@@ -66,6 +75,7 @@ private:
     CurrentOperation m_current;
     QPointer<DrillWindow> m_window;
     std::unique_ptr<ResultsView> m_results;
+    bool m_fontsAsked = false;
 };
 
 } // namespace

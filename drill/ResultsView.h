@@ -21,6 +21,9 @@ public:
     virtual ~ResultsView() = default;
     // Creates and fills the window if it is not loaded, then shows it (non-modal) and raises it.
     virtual void open() = 0;
+    // Loads the fonts the window shows, and keeps them, so that opening it does not wait for
+    // them: loading a font takes milliseconds the first time.
+    virtual void loadFonts() {}
     // The loaded window, or nullptr.
     virtual QWidget *window() const = 0;
 };

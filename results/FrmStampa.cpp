@@ -10,6 +10,7 @@
 #include "shell/Session.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -35,7 +36,21 @@ QFont fixedPitchFont()
     return font;
 }
 
+const platform::TextStyle headingStyle{QStringLiteral("Arial"), 15.75, true};
+const platform::TextStyle timeStyle{QStringLiteral("Arial"), 8.25, true};
+const platform::TextStyle buttonStyle{QStringLiteral("Arial"), 11.25, true};
+
 } // namespace
+
+QList<QFont> FrmStampa::fonts()
+{
+    // The texts' own fonts lie on the client area's, and take from it what they leave unset.
+    const QFont area = fixedPitchFont().resolve(QApplication::font());
+    QList<QFont> fonts{area};
+    for (const platform::TextStyle &style : {headingStyle, timeStyle, buttonStyle})
+        fonts << platform::pointFont(style.family, style.points, style.bold).resolve(area);
+    return fonts;
+}
 
 FrmStampa::FrmStampa(shell::Session &session, drill::DrillRecords &records, QWidget *returnTo)
     : platform::Form(session.variant().drill.resultsWindow), m_session(session), m_records(records),
@@ -73,7 +88,7 @@ void FrmStampa::build()
                                           QStringLiteral("E S E R C I Z I   E S E G U I T I "),
                                           {660, 120, 10725, 525});
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    platform::setStyle(heading, {QStringLiteral("Arial"), 15.75, true});
+    platform::setStyle(heading, headingStyle);
     platform::setForeground(heading, bgr(0x000000C0));
 
     for (int i = 1; i <= lineLabelCount; ++i) {
@@ -88,13 +103,12 @@ void FrmStampa::build()
         QLabel *time = platform::makeLabel(area, QStringLiteral("Label%1").arg(k + 1), QString(), timePlaces[k]);
         time->setFrameStyle(QFrame::Box | QFrame::Plain);
         time->setLineWidth(1);
-        platform::setStyle(time, {QStringLiteral("Arial"), 8.25, true});
+        platform::setStyle(time, timeStyle);
         platform::setBackground(time, bgr(lineBack));
         platform::setForeground(time, bgr(0x80000008));
         m_times[k] = time;
     }
 
-    const platform::TextStyle buttonStyle{QStringLiteral("Arial"), 11.25, true};
     QPushButton *exit = platform::makeButton(area, QStringLiteral("Command1"), QStringLiteral("ESCI"),
                                              {2670, 6390, 2955, 585});
     QPushButton *print = platform::makeButton(area, QStringLiteral("cmdStampaS"),

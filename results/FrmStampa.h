@@ -23,6 +23,8 @@ public:
     FrmStampa(shell::Session &session, drill::DrillRecords &records, QWidget *returnTo);
 
     static QString lineLabelName(int index); // "LblOp(1)" to "LblOp(40)"
+    // The fonts of the window's texts, each as its widgets resolve it.
+    static QList<QFont> fonts();
 
     void printPage(); // "STAMPA LE OPERAZIONI"
     void leave();     // "ESCI": empties the four times, then closes

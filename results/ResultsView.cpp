@@ -5,6 +5,7 @@
 #include "shell/Session.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPointer>
 
 namespace results {
@@ -27,6 +28,15 @@ public:
         m_window->activateWindow();
     }
 
+    void loadFonts() override
+    {
+        if (!m_fonts.isEmpty())
+            return;
+        m_fonts = FrmStampa::fonts();
+        for (const QFont &font : std::as_const(m_fonts))
+            QFontMetrics(font).height();
+    }
+
     QWidget *window() const override { return m_window.data(); }
 
 private:
@@ -41,6 +51,7 @@ private:
     shell::Session &m_session;
     drill::DrillRecords &m_records;
     QPointer<FrmStampa> m_window;
+    QList<QFont> m_fonts; // held, so that Qt keeps them loaded
 };
 
 } // namespace

@@ -55,7 +55,10 @@ private:
 class FakeResults final : public drill::ResultsView
 {
 public:
-    FakeResults(shell::Session &session, int &opens) : m_session(session), m_opens(opens) {}
+    FakeResults(shell::Session &session, int &opens, int &fontLoads)
+        : m_session(session), m_opens(opens), m_fontLoads(fontLoads)
+    {
+    }
     ~FakeResults() override { delete m_window.data(); }
 
     void open() override
@@ -67,11 +70,13 @@ public:
         m_window->raise();
         m_window->activateWindow();
     }
+    void loadFonts() override { ++m_fontLoads; }
     QWidget *window() const override { return m_window.data(); }
 
 private:
     shell::Session &m_session;
     int &m_opens;
+    int &m_fontLoads;
     QPointer<platform::Form> m_window;
 };
 
@@ -80,7 +85,7 @@ struct Harness
     explicit Harness(Program program)
         : session(shell::variant(program), fakes.platform, [this](shell::Session &s) {
               return drill::makeDrillWindow(s, [this](shell::Session &s, drill::DrillRecords &) {
-                  auto view = std::make_unique<FakeResults>(s, resultsOpened);
+                  auto view = std::make_unique<FakeResults>(s, resultsOpened, resultsFontLoads);
                   results = view.get();
                   return view;
               });
@@ -139,6 +144,7 @@ struct Harness
 
     platform::testing::FakePlatform fakes;
     int resultsOpened = 0;
+    int resultsFontLoads = 0;
     FakeResults *results = nullptr; // owned by the drill assembly
     shell::Session session;
 };

@@ -126,6 +126,7 @@ private Q_SLOTS:
     void anotherApplicationDoesNotStartANewSeries();
     void closeStepKeepsTheRecordsForTheNextOpening();
     void openingFromTheStartWindowStartsANewSeriesWhereverTheFocusWas();
+    void resultsFontsLoadOnceTheWindowIsUp();
 };
 
 void DrillWindowTest::eachProgramsWindow_data()
@@ -590,6 +591,19 @@ void DrillWindowTest::openingFromTheStartWindowStartsANewSeriesWhereverTheFocusW
     QVERIFY(QTest::qWaitForWindowActive(run.window()));
     checkNewSeries(run);
     QCOMPARE(run.records().progress.wrongCount, 0);
+}
+
+// The results window's fonts load while the pupil reads the first operation, before any
+// results window opens, and only once however often the drill window opens.
+void DrillWindowTest::resultsFontsLoadOnceTheWindowIsUp()
+{
+    Harness run(Program::tallytimes);
+    QVERIFY(run.choose(0, 1));
+    QTRY_COMPARE(run.resultsFontLoads, 1);
+    QVERIFY(run.choose(1, 2));
+    QTest::qWait(1000);
+    QCOMPARE(run.resultsFontLoads, 1);
+    QCOMPARE(run.resultsOpened, 0);
 }
 
 QTEST_MAIN(DrillWindowTest)

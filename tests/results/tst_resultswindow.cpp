@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void filling_data();
     void filling();
     void linesLineUpInFixedPitch();
+    void fontsLoadedAheadAreTheOnesItShows();
 
     void closing_data();
     void closing();
@@ -213,6 +215,24 @@ void TestResultsWindow::fixedControls()
     QCOMPARE(esci->text(), QStringLiteral("Esci"));
     QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+// The fonts loaded while the drill runs are of no use unless they are the very ones the
+// window's texts resolve to, style hint and all.
+void TestResultsWindow::fontsLoadedAheadAreTheOnesItShows()
+{
+    Run run;
+    run.view->loadFonts();
+    QWidget *window = run.openOverDrill();
+    QVERIFY(window);
+    QSet<QString> ahead;
+    for (const QFont &font : results::FrmStampa::fonts())
+        ahead.insert(font.key());
+    ahead.insert(QApplication::font().key()); // the title's and the menu's, loaded at start-up
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (const QWidget *w : all)
+        if (!w->isWindow())
+            QVERIFY2(ahead.contains(w->font().key()), qPrintable(w->objectName() + QLatin1Char(' ') + w->font().key()));
 }
 
 void TestResultsWindow::filling_data()
