@@ -68,8 +68,8 @@ const GlyphImage *glyphImage(const QRawFont &font, const QString &fontKey, quint
         painter.translate(-bounds.topLeft());
         painter.fillPath(path, colour);
     }
-    const qsizetype cost = made->image.sizeInBytes();
-    glyphs().insert(key, made, cost);
+    // An image bigger than the whole cache is not kept (and comes back null).
+    glyphs().insert(key, made, made->image.sizeInBytes());
     return glyphs().object(key);
 }
 
@@ -176,8 +176,12 @@ void drawLine(QPainter &painter, const CachedTextLabel::Line &line, const QFont 
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         const QPointF at = device.map(line.position + positions.at(i));
         const int x64 = qRound(at.x() * 64), y64 = qRound(at.y() * 64);
-        if (const GlyphImage *g = glyphImage(raw, fontKey, indexes.at(i), colour, x64 & 63, y64 & 63))
+        if (const GlyphImage *g = glyphImage(raw, fontKey, indexes.at(i), colour, x64 & 63, y64 & 63)) {
             painter.drawImage(QPoint(x64 >> 6, y64 >> 6) + g->offset, g->image);
+        } else { // too big to keep
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(raw.pathForGlyph(indexes.at(i)).translated(x64 / 64.0, y64 / 64.0), colour);
+        }
     }
     painter.restore();
 }

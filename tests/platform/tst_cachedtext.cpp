@@ -88,6 +88,7 @@ private Q_SLOTS:
                     << QString::fromUtf8(text) << 48.0 << false << ratio;
             }
         QTest::newRow("a word at 48 pt") << QStringLiteral("ESATTO") << 48.0 << false << 1.0;
+        QTest::newRow("a glyph too big to keep") << QStringLiteral("8") << 700.0 << false << 1.0;
         QTest::newRow("a word at 48 pt, twice the pixels")
             << QStringLiteral("Sbagliato") << 48.0 << false << 2.0;
     }
