@@ -9,8 +9,6 @@
 #include <QStyleOption>
 #include <QTextLayout>
 
-#include <cmath>
-
 namespace platform {
 
 namespace {
@@ -121,13 +119,12 @@ private:
     int m_dpiX, m_dpiY;
 };
 
-// True when Qt would draw this font's glyphs from outlines on the painter's device.
+// True when Qt would draw this font's glyphs from outlines on the painter's device, which is
+// never scaled here (drawsLikeQt).
 bool drawnFromOutlines(const QPainter &painter, const QFont &font)
 {
-    const QTransform &t = painter.deviceTransform();
-    const qreal size =
+    const qreal pixels =
         font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * painter.device()->logicalDpiY() / 72.0;
-    const qreal pixels = size * std::sqrt(std::abs(t.determinant()));
     return pixels > largestCachedGlyph;
 }
 
