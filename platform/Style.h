@@ -1,5 +1,7 @@
 #pragma once
 
+class QPainter;
+class QSize;
 class QStyle;
 
 namespace platform {
@@ -8,5 +10,9 @@ namespace platform {
 // bar's overflow arrow drawn in code: Fusion would load it from an image file, and reading that
 // one image loads the image and icon plugins (and the SVG library) into every start-up.
 QStyle *makeProgramStyle();
+
+// The group box frame of that style, drawn straight onto the painter; the style copies it from
+// pieces drawn once.
+void drawGroupBoxShape(QPainter *painter, const QSize &size);
 
 } // namespace platform

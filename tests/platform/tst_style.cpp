@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +79,55 @@ private Q_SLOTS:
         QVERIFY(qAbs(face.green() - 255) <= 3);
         for (const QPoint at : {QPoint(100, 119), QPoint(199, 60)})
             QVERIFY2(image.pixelColor(at).lightness() < face.lightness() - 10, qPrintable(image.pixelColor(at).name()));
+    }
+
+    // However the style keeps the frame, a box shows the frame as drawn straight onto it, at
+    // every size and screen scale.
+    void groupBoxFrameIsTheShape_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+            for (QSize size : {QSize(200, 120), QSize(9, 12), QSize(10, 300), QSize(7, 40)})
+                QTest::addRow("%dx%d@%g", size.width(), size.height(), ratio) << size << ratio;
+        }
+    }
+    void groupBoxFrameIsTheShape()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        const QColor background(192, 255, 192);
+        QGroupBox box;
+        box.resize(size);
+        platform::setBackground(&box, platform::bgr(0x00C0FFC0));
+        const auto blank = [&] {
+            QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(background);
+            return image;
+        };
+        QImage shown = blank(), drawn = blank();
+        box.render(&shown);
+        {
+            QPainter painter(&drawn);
+            painter.translate(0, 3); // an untitled box's frame starts below Fusion's top margin
+            platform::drawGroupBoxShape(&painter, size - QSize(0, 3));
+        }
+        int worst = 0;
+        QPoint where;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = drawn.pixel(x, y);
+                const int d = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+                if (d > worst) {
+                    worst = d;
+                    where = QPoint(x, y);
+                }
+            }
+        }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels at %2,%3").arg(worst).arg(where.x()).arg(where.y())));
+        QVERIFY(shown.pixelColor(0, shown.height() / 2) == background); // the frame did draw, one pixel in
+        QVERIFY(shown.pixelColor(int(1.5 * ratio), shown.height() / 2) != background);
     }
 };
 
