@@ -1,8 +1,8 @@
 // The drill's event handlers in the real window, each timed with the repaint it causes: a key
-// in the answer box, Enter and its check, the next operation, the next exercise and a new
-// series, over whole series of forty answers. Reports the mean and the slowest of each kind;
-// the slowest is what a pupil may feel. The end-of-series question and its answer are two
-// handlers with the pupil reading in between.
+// in the answer box, Enter and its check, the next operation, the next exercise, a new series,
+// and leaving the results window, which starts one, over whole series of forty answers.
+// Reports the mean and the slowest of each kind; the slowest is what a pupil may feel. The
+// end-of-series question and its answer are two handlers with the pupil reading in between.
 
 #include "drill/DrillWindow.h"
 #include "programs/Assembly.h"
@@ -52,11 +52,19 @@ double micros(Clock::duration span)
     return std::chrono::duration<double, std::micro>(span).count();
 }
 
+// The repaint a handler asked for, and what that posts in turn: a window made active again
+// starts its work and repaints one pass of the event loop later.
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
 template <typename F> double timed(F &&handler)
 {
     const auto start = Clock::now();
     handler();
-    QCoreApplication::processEvents(); // the repaint the handler asked for
+    settle();
     return micros(Clock::now() - start);
 }
 
@@ -80,10 +88,18 @@ void series(benchmark::State &state, Program program)
         // The end-of-series answer that keeps the drill window open.
         const drill::DrillVariant &dv = drill::drillVariant(program);
         fakes.messages.answers.assign(4, dv.noClosesDrillWindow ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+        // A new series starts when the drill window becomes active from another of the program's
+        // windows: from the start window, or from the results window that the last series' Yes
+        // opened, which the pupil leaves with its button.
+        QWidget *results = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != window && w->objectName() == session.variant().drill.resultsWindow)
-                w->close(); // a results window opened by the last series' Yes
-        times["new series"].add(timed([&] { window->newSeries(); }));
+            if (w != window && w->isVisible() && w->objectName() == session.variant().drill.resultsWindow)
+                results = w;
+        if (results)
+            times["results left, new series"].add(
+                timed([&] { results->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click(); }));
+        else
+            times["new series"].add(timed([&] { window->newSeries(); }));
         for (int op = 1; op <= 40; ++op) {
             if (op > 1)
                 times[op % 10 == 1 ? "next exercise" : "next operation"].add(
@@ -107,7 +123,7 @@ void series(benchmark::State &state, Program program)
             };
             const auto start = Clock::now();
             QTest::keyClick(box, Qt::Key_Return);
-            QCoreApplication::processEvents();
+            settle();
             const auto end = Clock::now();
             fakes.messages.whileOpen = nullptr;
             if (!question) { // a program that asks nothing at the end
