@@ -78,11 +78,9 @@ DrillWindow::DrillWindow(shell::Session &session, const DrillVariant &variant, D
 }
 
 QLabel *DrillWindow::label(QWidget *parent, const char *name, const QString &text, Place place,
-                           const TextStyle &style, bool big)
+                           const TextStyle &style)
 {
-    // Big text is the costly part of a step's repaint (CachedText.h).
-    QLabel *l = (big ? platform::makeCachedTextLabel : platform::makeLabel)(parent, QString::fromUtf8(name), text,
-                                                                           place);
+    QLabel *l = platform::makeLabel(parent, QString::fromUtf8(name), text, place);
     applyStyle(l, style);
     return l;
 }
@@ -102,7 +100,7 @@ void DrillWindow::build()
 
     buildPanel();
 
-    m_verdict = label(area, "LblEsito", QString(), m_variant.layout.verdict, {arial, 48, true}, true);
+    m_verdict = label(area, "LblEsito", QString(), m_variant.layout.verdict, {arial, 48, true});
     m_verdict->setAlignment(Qt::AlignCenter);
     platform::setForeground(m_verdict, bgr(0x000000FF));
 
@@ -134,7 +132,7 @@ void DrillWindow::buildPanel()
     platform::placeTwips(m_panel, panel.left, panel.top, panel.width, panel.height);
 
     auto number = [this](const QString &name, Place place) {
-        QLabel *l = platform::makeCachedTextLabel(m_panel, name, QString(), place);
+        QLabel *l = platform::makeLabel(m_panel, name, QString(), place);
         platform::setStyle(l, big);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
@@ -144,7 +142,7 @@ void DrillWindow::buildPanel()
         return l;
     };
     auto sign = [this](const char *name, Place place) {
-        QLabel *l = label(m_panel, name, QString(), place, m_variant.layout.signFont, true);
+        QLabel *l = label(m_panel, name, QString(), place, m_variant.layout.signFont);
         l->setAlignment(Qt::AlignCenter);
         platform::setForeground(l, bgr(0x000000FF));
         m_designed.insert(l, place);

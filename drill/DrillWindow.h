@@ -57,7 +57,7 @@ private:
     void foreground(QWidget *widget, const QColor &colour);
     void face(QPushButton *button, const QColor &colour);
     QLabel *label(QWidget *parent, const char *name, const QString &text, platform::Place place,
-                  const platform::TextStyle &style, bool big = false);
+                  const platform::TextStyle &style);
 
     shell::Session &m_session;
     const DrillVariant &m_variant;

@@ -1,6 +1,5 @@
 #include "Controls.h"
 
-#include "CachedText.h"
 #include "Looks.h"
 
 #include <QAbstractItemView>
@@ -29,11 +28,6 @@ QLabel *setUpLabel(QLabel *label, const QString &name, const QString &text, Plac
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Place place)
 {
     return setUpLabel(new QLabel(parent), name, text, place);
-}
-
-QLabel *makeCachedTextLabel(QWidget *parent, const QString &name, const QString &text, Place place)
-{
-    return setUpLabel(new CachedTextLabel(parent), name, text, place);
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Place place)

@@ -30,8 +30,6 @@ struct TextStyle
 
 // Small builders for the controls that every window places by name and position.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Place place);
-// The same, for a label that keeps its text laid out between paints (CachedText.h).
-QLabel *makeCachedTextLabel(QWidget *parent, const QString &name, const QString &text, Place place);
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Place place);
 // A frame (box) with an optional caption; children are placed relative to it.
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Place place,
