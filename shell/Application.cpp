@@ -35,6 +35,9 @@ void prepareApplication(const ProgramVariant &variant)
     QApplication::setApplicationDisplayName(QString());
     // The windows paint their own button faces; Fusion is the style that honours them everywhere.
     QApplication::setStyle(platform::makeProgramStyle());
+    // A blinking answer box repaints its 72-point cursor twice a second, on Qt's drawing threads,
+    // while nobody is at the keyboard: the cursor stands still instead.
+    QApplication::setCursorFlashTime(0);
     loadItalianTranslations();
 }
 
