@@ -1,7 +1,7 @@
 // The drill's event handlers in the real window, each timed with the repaint it causes: a key
 // in the answer box, Enter and its check, the next operation, the next exercise, a new series,
 // and leaving the results window, which starts one, over whole series of forty answers.
-// Reports the mean and the slowest of each kind; the slowest is what a pupil may feel. The
+// Reports the mean, the 99th percentile and the slowest of each kind, against a frame. The
 // end-of-series question and its answer are two handlers with the pupil reading in between.
 
 #include "drill/DrillWindow.h"
@@ -24,7 +24,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -33,14 +36,17 @@ using Clock = std::chrono::steady_clock;
 
 struct Times
 {
-    double total = 0;
-    double slowest = 0;
-    long count = 0;
-    void add(double us)
+    std::vector<double> samples;
+    void add(double us) { samples.push_back(us); }
+    double mean() const { return std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size()); }
+    double slowest() const { return *std::max_element(samples.begin(), samples.end()); }
+    // The nearest-rank percentile: of a hundred handlers, the one that only one is slower than.
+    double percentile(double p) const
     {
-        total += us;
-        slowest = std::max(slowest, us);
-        ++count;
+        std::vector<double> sorted = samples;
+        std::sort(sorted.begin(), sorted.end());
+        const auto rank = std::size_t(std::ceil(p / 100.0 * double(sorted.size())));
+        return sorted[std::max<std::size_t>(rank, 1) - 1];
     }
 };
 
@@ -135,8 +141,9 @@ void series(benchmark::State &state, Program program)
         }
     }
     for (const auto &[kind, t] : times) {
-        state.counters[kind + " mean us"] = t.total / double(t.count);
-        state.counters[kind + " slowest us"] = t.slowest;
+        state.counters[kind + " mean us"] = t.mean();
+        state.counters[kind + " p99 us"] = t.percentile(99);
+        state.counters[kind + " slowest us"] = t.slowest();
     }
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
