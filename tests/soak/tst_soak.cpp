@@ -11,6 +11,10 @@
 
 using shell::Program;
 
+#ifndef SOAK_DEFAULT_EVENTS
+#define SOAK_DEFAULT_EVENTS 20000
+#endif
+
 Q_DECLARE_METATYPE(Program)
 
 class SoakTest : public QObject
@@ -52,7 +56,8 @@ void SoakTest::everyProgramKeepsItsInvariants()
     QFETCH(Program, program);
     const QByteArray seedText = qgetenv("SOAK_SEED");
     const std::uint64_t seed = seedText.isEmpty() ? std::random_device{}() : seedText.toULongLong();
-    const long events = qEnvironmentVariableIsSet("SOAK_EVENTS") ? qEnvironmentVariableIntValue("SOAK_EVENTS") : 20000;
+    const long events = qEnvironmentVariableIsSet("SOAK_EVENTS") ? qEnvironmentVariableIntValue("SOAK_EVENTS")
+                                                                : SOAK_DEFAULT_EVENTS;
     qInfo("soak %s: seed %llu, %ld events (replay with SOAK_SEED=%llu)", qPrintable(shell::variant(program).name),
           static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
 
