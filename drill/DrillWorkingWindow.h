@@ -16,7 +16,4 @@ namespace drill {
 // whole run, across closings of the window.
 std::unique_ptr<shell::WorkingWindow> makeDrillWindow(shell::Session &session, ResultsViewFactory results);
 
-// A plain results window with the program's form name, until the real one is wired in.
-std::unique_ptr<ResultsView> makeStandInResultsView(shell::Session &session, DrillRecords &records);
-
 } // namespace drill

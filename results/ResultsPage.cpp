@@ -1,6 +1,6 @@
 #include "ResultsPage.h"
 
-#include "FontChoice.h"
+#include "platform/FontChoice.h"
 #include "ResultsText.h"
 
 namespace results {
@@ -35,7 +35,7 @@ QPoint totalPosition(int exercise)
 bool composeResultsPage(platform::Printer &printer, const drill::DrillRecords &records,
                         platform::MessageBoxes &messages, QWidget *parent, const QString &title)
 {
-    if (!chooseCourierFont(printer, messages, parent, title))
+    if (!platform::chooseCourierFont(printer, messages, parent, title))
         return false;
     // A printer may keep bold from the previous page; every heading starts regular.
     printer.setBold(false);

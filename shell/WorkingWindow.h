@@ -26,8 +26,4 @@ public:
 
 using WorkingWindowFactory = std::function<std::unique_ptr<WorkingWindow>(Session &)>;
 
-// A plain window with the working window's form name, title and size, for programs whose
-// working window is not built yet.
-std::unique_ptr<WorkingWindow> makeStandInWindow(Session &session);
-
 } // namespace shell

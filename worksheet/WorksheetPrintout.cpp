@@ -1,6 +1,6 @@
 #include "WorksheetPrintout.h"
 
-#include "results/FontChoice.h"
+#include "platform/FontChoice.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +87,7 @@ bool composeWorksheetPage(platform::Printer &printer, const shell::ProgramVarian
                           const Worksheet &sheet, const PrintChoice &choice, platform::MessageBoxes &messages,
                           QWidget *parent)
 {
-    if (!results::chooseCourierFont(printer, messages, parent, variant.productName))
+    if (!platform::chooseCourierFont(printer, messages, parent, variant.productName))
         return false;
     const PageLook &look = pageLook(variant.program);
 

@@ -6,7 +6,7 @@
 #include "PrivateCups.h"
 #include "SeriesFixture.h"
 
-#include "results/FontChoice.h"
+#include "platform/FontChoice.h"
 #include "results/ResultsPage.h"
 #include "results/ResultsView.h"
 
@@ -109,7 +109,7 @@ drill::DrillRecords playSeries(platform::Platform &platform, platform::testing::
 QString printingCourier()
 {
     platform::PainterPrinter fonts(platform::printableFontFamilies());
-    return results::findCourier(fonts).value_or(QString());
+    return platform::findCourier(fonts).value_or(QString());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "SeriesFixture.h"
 
-#include "results/FontChoice.h"
+#include "platform/FontChoice.h"
 #include "results/ResultsPage.h"
 
 #include "platform/testing/Fakes.h"

@@ -2,6 +2,7 @@
 // read back from what it stored. The expected values are written out here on their own, so a slip
 // in the variant rows shows up as a failing row.
 
+#include "StandInWindow.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 

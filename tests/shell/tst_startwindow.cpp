@@ -1,6 +1,7 @@
 // The start window and the background around it: ways out, the background click, the "?" menu,
 // Enter on the default button, and each program's own look.
 
+#include "StandInWindow.h"
 #include "shell/FrmInizio.h"
 #include "shell/FrmSfondo.h"
 #include "shell/Session.h"

@@ -13,7 +13,7 @@
 #include "platform/Looks.h"
 #include "platform/QtPrinter.h"
 #include "platform/testing/Fakes.h"
-#include "results/FontChoice.h"
+#include "platform/FontChoice.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -121,7 +121,7 @@ QString checkPage(const PdfText &pdf, const QList<Item> &items, const QString &f
 QString chosenCourier()
 {
     platform::PainterPrinter fonts(platform::printableFontFamilies());
-    return results::findCourier(fonts).value_or(QString());
+    return platform::findCourier(fonts).value_or(QString());
 }
 
 } // namespace

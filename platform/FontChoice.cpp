@@ -1,8 +1,8 @@
 #include "FontChoice.h"
 
-namespace results {
+namespace platform {
 
-std::optional<QString> findCourier(platform::Printer &printer)
+std::optional<QString> findCourier(Printer &printer)
 {
     const int count = printer.fontCount();
     for (int i = 0; i < count; ++i) {
@@ -13,7 +13,7 @@ std::optional<QString> findCourier(platform::Printer &printer)
     return std::nullopt;
 }
 
-bool chooseCourierFont(platform::Printer &printer, platform::MessageBoxes &messages, QWidget *parent,
+bool chooseCourierFont(Printer &printer, MessageBoxes &messages, QWidget *parent,
                        const QString &title)
 {
     const std::optional<QString> courier = findCourier(printer);
@@ -26,4 +26,4 @@ bool chooseCourierFont(platform::Printer &printer, platform::MessageBoxes &messa
     return true;
 }
 
-} // namespace results
+} // namespace platform

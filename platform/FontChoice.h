@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/MessageBoxes.h"
-#include "platform/Printer.h"
+#include "MessageBoxes.h"
+#include "Printer.h"
 
 #include <QString>
 
@@ -9,14 +9,16 @@
 
 class QWidget;
 
-namespace results {
+namespace platform {
+
+// The printer conventions that every printout shares.
 
 // The first of the printer's fonts named exactly "Courier" or "Courier New", in index order.
-std::optional<QString> findCourier(platform::Printer &printer);
+std::optional<QString> findCourier(Printer &printer);
 
 // The font choice that starts every printout: sets the Courier font found and returns true,
 // or tells the user to install one and returns false, with nothing printed.
-bool chooseCourierFont(platform::Printer &printer, platform::MessageBoxes &messages, QWidget *parent,
+bool chooseCourierFont(Printer &printer, MessageBoxes &messages, QWidget *parent,
                        const QString &title);
 
-} // namespace results
+} // namespace platform

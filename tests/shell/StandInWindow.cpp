@@ -1,5 +1,6 @@
-#include "Session.h"
-#include "WorkingWindow.h"
+#include "StandInWindow.h"
+
+#include "shell/Session.h"
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
