@@ -10,7 +10,8 @@ enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Information };
 enum class MessageAnswer { Ok, Yes, No };
 
-// Modal message boxes. A "\r" in the text is a line break, as the programs write them.
+// Modal message boxes. A "\r" in the text is a line break, as the programs write them. A Yes/No
+// box is answered only by its two buttons: Escape and the close box leave it open.
 class MessageBoxes
 {
 public:

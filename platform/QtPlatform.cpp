@@ -1,6 +1,10 @@
 #include "QtPlatform.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QDateTime>
@@ -9,6 +13,37 @@
 #include <cmath>
 
 namespace platform {
+
+namespace {
+
+// A Yes/No question is answered only by its buttons. QMessageBox takes Escape and the close box
+// for its one "No" button, and No is the answer that throws the pupil's work away.
+class QuestionBox final : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+    bool buttonsOnly = false;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (buttonsOnly && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (buttonsOnly) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
+} // namespace
 
 double QtClock::secondsSinceMidnight() const
 {
@@ -26,7 +61,7 @@ double QtClock::secondsSinceMidnight() const
 MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const QString &title,
                                    MessageButtons buttons, MessageIcon icon)
 {
-    QMessageBox box(parent);
+    QuestionBox box(parent);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     QString shown = text;
@@ -36,13 +71,15 @@ MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const Q
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+        box.buttonsOnly = true;
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
-    const int result = box.exec();
+    box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
-    return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    // Only a press of No counts as No.
+    return box.clickedButton() == box.button(QMessageBox::No) ? MessageAnswer::No : MessageAnswer::Yes;
 }
 
 void QtBeeper::beep()
@@ -52,8 +89,15 @@ void QtBeeper::beep()
 
 bool QtLauncher::start(const QString &program)
 {
-    // No shell: the name is a program name and nothing else.
-    return QProcess::startDetached(program, {});
+    // The companion is installed beside the programs, and only there is it looked for: a search
+    // of PATH would start whatever a changed PATH or a planted file offered under that name.
+    // No shell: the name is a file name and nothing else.
+    if (program.isEmpty() || program.contains(QLatin1Char('/')))
+        return false;
+    const QFileInfo file(QDir(QCoreApplication::applicationDirPath()).filePath(program));
+    if (!file.isFile() || !file.isExecutable())
+        return false;
+    return QProcess::startDetached(file.absoluteFilePath(), {});
 }
 
 QtPlatform::QtPlatform(std::unique_ptr<PrinterProvider> printers)

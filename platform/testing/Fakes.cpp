@@ -30,11 +30,14 @@ MessageAnswer FakeMessageBoxes::show(QWidget *, const QString &text, const QStri
         whileOpen();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
-    if (answers.empty())
-        return MessageAnswer::Yes;
-    const MessageAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
+    while (!answers.empty()) {
+        const std::optional<MessageAnswer> answer = answers.front();
+        answers.pop_front();
+        if (answer)
+            return *answer;
+        ++refused;
+    }
+    return MessageAnswer::Yes;
 }
 
 void RecordingPrinter::record(const QString &entry)

@@ -54,7 +54,10 @@ public:
                        MessageIcon icon) override;
 
     std::vector<MessageCall> calls;
-    std::deque<MessageAnswer> answers; // Yes/No boxes take the next one; Yes when none is left
+    // Yes/No boxes take the next one; Yes when none is left. An empty entry is Escape or the
+    // close box, which a Yes/No box refuses: it stays open for the entry after.
+    std::deque<std::optional<MessageAnswer>> answers;
+    int refused = 0; // Escapes and close boxes a Yes/No box refused
     std::function<void()> whileOpen;   // runs inside the modal box, as user input would
 };
 

@@ -82,8 +82,11 @@ private:
 
 struct Harness
 {
-    explicit Harness(Program program)
-        : session(shell::variant(program), fakes.platform, [this](shell::Session &s) {
+    // boxes: real message boxes in place of the fake ones, for tests of the boxes themselves.
+    explicit Harness(Program program, platform::MessageBoxes *boxes = nullptr)
+        : seams{fakes.clock,    fakes.random,   boxes ? *boxes : fakes.messages,
+                fakes.beeper,   fakes.launcher, fakes.printers},
+          session(shell::variant(program), seams, [this](shell::Session &s) {
               return drill::makeDrillWindow(s, [this](shell::Session &s, drill::DrillRecords &) {
                   auto view = std::make_unique<FakeResults>(s, resultsOpened, resultsFontLoads);
                   results = view.get();
@@ -146,6 +149,7 @@ struct Harness
     int resultsOpened = 0;
     int resultsFontLoads = 0;
     FakeResults *results = nullptr; // owned by the drill assembly
+    platform::Platform seams;
     shell::Session session;
 };
 
