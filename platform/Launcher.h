@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// Starts another program by its bare file name, found by the system's usual search,
-// without a shell in between, and returns at once.
+// Starts another program of the suite by its bare file name, found in the folder of the running
+// program (where the suite is installed, never through PATH), without a shell in between, and
+// returns at once; false when it is not there or cannot be started.
 class Launcher
 {
 public:

@@ -1,4 +1,5 @@
 #include "Assembly.h"
+#include "CommandLine.h"
 
 #include "drill/DrillWorkingWindow.h"
 
@@ -13,5 +14,7 @@ shell::WorkingWindowFactory drillWindows()
 
 int runDrillProgram(int argc, char *argv[], shell::Program program)
 {
+    if (const int answered = suite::answerProgramCommandLine(argc, argv, shell::variant(program).name); answered >= 0)
+        return answered;
     return shell::runProgram(argc, argv, shell::variant(program), drillWindows(), platform::makeQtPrinterProvider());
 }

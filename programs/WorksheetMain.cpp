@@ -1,4 +1,5 @@
 #include "Assembly.h"
+#include "CommandLine.h"
 
 #include "platform/QtPrinter.h"
 #include "shell/Application.h"
@@ -11,6 +12,8 @@ shell::WorkingWindowFactory worksheetWindows()
 
 int runWorksheetProgram(int argc, char *argv[], shell::Program program)
 {
+    if (const int answered = suite::answerProgramCommandLine(argc, argv, shell::variant(program).name); answered >= 0)
+        return answered;
     return shell::runProgram(argc, argv, shell::variant(program), worksheetWindows(),
                              platform::makeQtPrinterProvider());
 }

@@ -40,6 +40,46 @@ void line(QPainter &painter, const QPen &pen, QPointF from, QPointF to)
     painter.drawLine(from, to);
 }
 
+QColor signColour(Sign sign)
+{
+    switch (sign) {
+    case Sign::Plus:
+        return QColor(0xd0, 0x20, 0x20);
+    case Sign::Minus:
+        return QColor(0x20, 0x50, 0xc0);
+    case Sign::Times:
+        return QColor(0x20, 0x80, 0x20);
+    case Sign::Colon:
+        break;
+    }
+    return QColor(0x80, 0x30, 0xb0);
+}
+
+// A sign in its colour, `half` its half-width and `width` its stroke.
+void paintSign(QPainter &painter, Sign sign, QPointF c, double half, double width)
+{
+    const QPen pen = stroke(signColour(sign), width);
+    switch (sign) {
+    case Sign::Plus:
+        line(painter, pen, {c.x(), c.y() - half}, {c.x(), c.y() + half});
+        line(painter, pen, {c.x() - half, c.y()}, {c.x() + half, c.y()});
+        break;
+    case Sign::Minus:
+        line(painter, pen, {c.x() - half, c.y()}, {c.x() + half, c.y()});
+        break;
+    case Sign::Times: {
+        const double d = half * 0.75;
+        line(painter, pen, {c.x() - d, c.y() - d}, {c.x() + d, c.y() + d});
+        line(painter, pen, {c.x() + d, c.y() - d}, {c.x() - d, c.y() + d});
+        break;
+    }
+    case Sign::Colon:
+        disc(painter, {c.x(), c.y() - half * 0.55}, width * 0.6, signColour(sign));
+        disc(painter, {c.x(), c.y() + half * 0.55}, width * 0.6, signColour(sign));
+        break;
+    }
+}
+
 } // namespace
 
 void paintOperations(QPainter &painter, const QRectF &box)
@@ -69,7 +109,7 @@ void paintOperations(QPainter &painter, const QRectF &box)
     painter.restore();
 }
 
-void paintFamilyIcon(QPainter &painter, Family family, const QRectF &box)
+void paintProgramIcon(QPainter &painter, Family family, const std::vector<Sign> &signs, const QRectF &box)
 {
     painter.save();
     useSquare(painter, box, 64);
@@ -77,11 +117,19 @@ void paintFamilyIcon(QPainter &painter, Family family, const QRectF &box)
         painter.setPen(QPen(QColor(0xc0, 0x80, 0x00), 3));
         painter.setBrush(QColor(0xff, 0xfa, 0xc8));
         painter.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
-        const QPen red = stroke(QColor(0xd0, 0x20, 0x20), 5);
-        line(painter, red, {20, 14}, {20, 34});
-        line(painter, red, {10, 24}, {30, 24});
-        line(painter, red, {38, 20}, {54, 20});
-        line(painter, red, {38, 28}, {54, 28});
+        if (signs.size() == 1) {
+            // One operation: its sign and the equals sign that asks for the result.
+            paintSign(painter, signs.front(), {20, 24}, 10, 5);
+            const QPen pen = stroke(signColour(signs.front()), 5);
+            line(painter, pen, {38, 20}, {54, 20});
+            line(painter, pen, {38, 28}, {54, 28});
+        } else {
+            // Several: their signs side by side across the top.
+            const double step = 52.0 / double(signs.size());
+            const double half = std::min(10.0, step * 0.38);
+            for (std::size_t i = 0; i < signs.size(); ++i)
+                paintSign(painter, signs[i], {6 + step * (double(i) + 0.5), 24}, half, half > 7 ? 5 : 4);
+        }
         painter.setPen(stroke(QColor(0x20, 0x80, 0x20), 5));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(QPolygonF({{14, 50}, {20, 56}, {34, 40}}));
@@ -102,19 +150,28 @@ void paintFamilyIcon(QPainter &painter, Family family, const QRectF &box)
         painter.drawPolygon(QPolygonF({{12, 4}, {42, 4}, {52, 14}, {52, 60}, {12, 60}}));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(QPolygonF({{42, 4}, {42, 14}, {52, 14}}));
+        // Lines of operations, the program's signs in turn: three lines, or four for two signs
+        // or four, so that each sign shows as often as the others.
+        const std::size_t rows = signs.size() == 1 || signs.size() == 3 ? 3 : 4;
+        const double gap = rows > 3 ? 9.5 : 11;
         const QPen grey = stroke(QColor(0x60, 0x60, 0x60), 3);
-        for (double y : {24.0, 34.0, 44.0}) {
-            line(painter, grey, {18, y}, {28, y});
-            line(painter, grey, {34, y}, {46, y});
+        for (std::size_t i = 0; i < rows; ++i) {
+            const double y = (rows > 3 ? 21 : 24) + gap * double(i);
+            line(painter, grey, {18, y}, {25, y});
+            line(painter, grey, {37, y}, {46, y});
+            if (!signs.empty())
+                paintSign(painter, signs[i % signs.size()], {31, y}, 3.6, 2.8);
         }
-        const QPen red = stroke(QColor(0xd0, 0x20, 0x20), 2.5);
-        line(painter, red, {31, 21}, {31, 27});
-        line(painter, red, {28, 24}, {34, 24});
-        line(painter, red, {28, 34}, {34, 34});
-        line(painter, red, {29, 42}, {33, 46});
-        line(painter, red, {33, 42}, {29, 46});
     }
     painter.restore();
+}
+
+void paintFamilyIcon(QPainter &painter, Family family, const QRectF &box)
+{
+    if (family == Family::Drill)
+        paintProgramIcon(painter, family, {Sign::Plus}, box);
+    else
+        paintProgramIcon(painter, family, {Sign::Plus, Sign::Minus, Sign::Times}, box);
 }
 
 QIcon familyIcon(Family family)

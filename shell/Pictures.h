@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QRectF>
 
+#include <vector>
+
 class QPainter;
 
 namespace shell {
@@ -15,6 +17,11 @@ namespace shell {
 
 // The start window's picture: the four signs, each on a disc, in a rounded frame.
 void paintOperations(QPainter &painter, const QRectF &box);
+// The signs of the four operations, as the pictures draw them (division is the colon).
+enum class Sign { Plus, Minus, Times, Colon };
+// A program's desktop icon: the drills' square with the program's signs above a tick and the
+// answer still to find, or the worksheets' sheet with a line of each sign.
+void paintProgramIcon(QPainter &painter, Family family, const std::vector<Sign> &signs, const QRectF &box);
 // The icon of a family of programs: a sum and a tick for the drills, a sheet for the worksheets.
 void paintFamilyIcon(QPainter &painter, Family family, const QRectF &box);
 // The window icon, at the sizes window managers ask for.

@@ -1,5 +1,5 @@
-// The pictures drawn in code: the window icon, the desktop icons written from it at build time,
-// and the start window's picture in boxes of any shape.
+// The pictures drawn in code: the window icon, the programs' desktop icons written from the same
+// drawings at build time, and the start window's picture in boxes of any shape.
 #include "shell/Pictures.h"
 
 #include <QGuiApplication>
@@ -11,6 +11,39 @@
 #include <cmath>
 
 namespace {
+
+// A program's icon as the build was asked to write it: PROGRAM:FAMILY:OPERATIONS, comma-separated.
+struct IconRow
+{
+    QString program;
+    shell::Family family;
+    std::vector<shell::Sign> signs;
+};
+
+std::vector<IconRow> iconRows()
+{
+    std::vector<IconRow> rows;
+    for (const QString &text : QStringLiteral(PROGRAM_ICONS).split(QLatin1Char(','))) {
+        const QStringList fields = text.split(QLatin1Char(':'));
+        IconRow row{fields.at(0), fields.at(1) == QLatin1String("drill") ? shell::Family::Drill : shell::Family::Worksheet, {}};
+        for (QChar letter : fields.at(2))
+            row.signs.push_back(letter == u'a'   ? shell::Sign::Plus
+                                : letter == u's' ? shell::Sign::Minus
+                                : letter == u'm' ? shell::Sign::Times
+                                                 : shell::Sign::Colon);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QImage painted(const IconRow &row, int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    shell::paintProgramIcon(painter, row.family, row.signs, QRectF(0, 0, side, side));
+    return image;
+}
 
 QImage painted(shell::Family family, int side)
 {
@@ -46,6 +79,19 @@ double difference(const QImage &a, const QImage &b)
     return sum / (4.0 * a.width() * a.height());
 }
 
+// Pixels that differ plainly, in any channel.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            count += std::abs(qRed(p) - qRed(q)) > 64 || std::abs(qGreen(p) - qGreen(q)) > 64
+                     || std::abs(qBlue(p) - qBlue(q)) > 64 || std::abs(qAlpha(p) - qAlpha(q)) > 64;
+        }
+    return count;
+}
+
 int opaquePixels(const QImage &image, const QRect &where)
 {
     int count = 0;
@@ -61,22 +107,37 @@ class PicturesTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void desktopIconMatchesWindowIcon_data()
+    void desktopIconMatchesDrawing_data()
     {
-        QTest::addColumn<int>("family");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("drill") << int(shell::Family::Drill) << QStringLiteral(SHELL_ICON_DIR "/drill.svg");
-        QTest::newRow("worksheet") << int(shell::Family::Worksheet) << QStringLiteral(SHELL_ICON_DIR "/worksheet.svg");
+        QTest::addColumn<int>("index");
+        const std::vector<IconRow> rows = iconRows();
+        QCOMPARE(rows.size(), std::size_t(14));
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            QTest::newRow(qPrintable(rows[i].program)) << int(i);
     }
-    void desktopIconMatchesWindowIcon()
+    void desktopIconMatchesDrawing()
     {
-        QFETCH(int, family);
-        QFETCH(QString, file);
-        const QImage window = painted(shell::Family(family), 128);
+        QFETCH(int, index);
+        const IconRow row = iconRows().at(std::size_t(index));
+        const QString file = QStringLiteral(PROGRAM_ICON_DIR "/") + row.program + QStringLiteral(".svg");
+        const QImage drawn = painted(row, 128);
         const QImage desktop = rendered(file, 128);
         QVERIFY2(!desktop.isNull(), qPrintable(file + QStringLiteral(" is no readable SVG")));
-        QVERIFY(opaquePixels(window, window.rect()) > 128 * 128 / 3);
-        QVERIFY2(difference(window, desktop) < 3.0, qPrintable(QString::number(difference(window, desktop))));
+        QVERIFY(opaquePixels(drawn, drawn.rect()) > 128 * 128 / 3);
+        QVERIFY2(difference(drawn, desktop) < 3.0, qPrintable(QString::number(difference(drawn, desktop))));
+    }
+
+    // Each program's icon shows its own operations: no two of the fourteen look alike.
+    void programsHaveTheirOwnIcons()
+    {
+        const std::vector<IconRow> rows = iconRows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                // A sign's stroke at 64 pixels covers some twenty of them.
+                const int apart = differingPixels(painted(rows[i], 64), painted(rows[j], 64));
+                QVERIFY2(apart > 20, qPrintable(rows[i].program + QStringLiteral(" and ") + rows[j].program
+                                                 + QStringLiteral(" differ by ") + QString::number(apart)));
+            }
     }
 
     void familiesHaveTheirOwnIcons()

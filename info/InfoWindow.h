@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+namespace info {
+
+// The information window: the page in a scrolling view and a button that closes it.
+class InfoWindow : public QWidget
+{
+public:
+    explicit InfoWindow(const QString &page, QWidget *parent = nullptr);
+};
+
+} // namespace info

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace suite {
+
+// A program as the desktop's menu shows it.
+struct CatalogueEntry
+{
+    QString program;  // file name, "tallyquad"
+    QString menuName; // "Zentora esercizi"
+    QString comment;  // what it practises, in Italian
+};
+
+// The fourteen programs in the menu's order; the rows are the desktop entries' own.
+const std::vector<CatalogueEntry> &catalogue();
+// The row of one program, or nullptr for a name that is none of them.
+const CatalogueEntry *findInCatalogue(const QString &program);
+
+// The suite's version, as the package carries it.
+QString suiteVersion();
+
+} // namespace suite

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# command-line.sh BINARY VERSION: --help and --version answer in Italian on standard output and
+# exit 0 on a machine without any display, and a plain start without one still fails as before
+# rather than being taken for an answer.
+set -euo pipefail
+binary=$1 version=$2
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export LC_ALL=C.UTF-8
+fail() { echo "FAIL: $(basename "$binary") $*" >&2; exit 1; }
+
+for option in --help -h; do
+  out=$("$binary" "$option" 2>&1) || fail "$option exited $?: $out"
+  [[ $out == *"Opzioni:"* ]] || fail "$option printed no Italian option list: $out"
+  [[ $out == *"Mostra la versione ed esce."* ]] || fail "$option does not describe --version: $out"
+  [[ $out == *"Aritmetica a scuola"* ]] || fail "$option does not name the suite: $out"
+done
+for option in --version -v; do
+  out=$("$binary" "$option" 2>&1) || fail "$option exited $?: $out"
+  [[ $out == "$(basename "$binary") $version"* ]] || fail "$option printed: $out"
+  [[ $out == *"GPL-3.0 o successiva"* ]] || fail "$option names no licence: $out"
+done
+# Any other argument is left to the program, which then needs a display.
+if out=$(timeout 20 "$binary" --no-such-option 2>&1); then
+  fail "started without a display: $out"
+fi
+echo "ok: $(basename "$binary") --help and --version"

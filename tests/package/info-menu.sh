@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# info-menu.sh PROGRAM_DIR SHOT_DIR: on a virtual X display, the start window's "?" opens the
+# information program installed beside the program, which shows the programs with their menu
+# names; copied alone into a folder of its own, the program answers " File mancante" instead,
+# even with the information program on PATH.
+set -euo pipefail
+programs=$1 shots=$2
+mkdir -p "$shots"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  set +e
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n1 "$work/display")
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# waitfor NAME: the id of a mapped window called NAME, within ten seconds.
+waitfor() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+# pressinfo WINDOW: "?" is the menu bar's entry after FILE: open FILE, move right, press Enter.
+pressinfo() {
+  local x y
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  x=$((X + 20)) y=$((Y + 10))
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.5
+  xdotool key Right
+  sleep 0.2
+  xdotool key Return
+}
+
+ocr() {
+  import -window root "$1"
+  tesseract "$1" - -l ita 2>/dev/null
+}
+
+# Installed together: "?" opens the information window.
+"$programs/tallyquad" >"$work/tallyquad.log" 2>&1 </dev/null &
+pids+=($!)
+start=$(waitfor Zentora) || fail "tallyquad's start window never appeared: $(cat "$work/tallyquad.log")"
+sleep 0.5
+pressinfo "$start"
+info=$(waitfor "Informazioni su Aritmetica a scuola") || {
+  import -window root "$shots/info-menu-failed.png"
+  fail "\"?\" opened no information window (screen in $shots/info-menu-failed.png)"
+}
+sleep 1
+text=$(ocr "$shots/info-window.png")
+for expected in "I programmi" "Zentora esercizi" "Varido schede" "Che cosa si esercita"; do
+  [[ $text == *"$expected"* ]] || fail "the information window does not show \"$expected\" ($shots/info-window.png): $text"
+done
+echo "ok: \"?\" opened the information window ($shots/info-window.png)"
+xdotool windowfocus --sync "$info" key Escape
+sleep 0.5
+[[ -z $(xdotool search --onlyvisible --name "^Informazioni su Aritmetica a scuola\$" 2>/dev/null) ]] ||
+  fail "Escape did not close the information window"
+kill "${pids[-1]}"; wait "${pids[-1]}" 2>/dev/null || true
+
+# Alone in a folder, with the information program reachable through PATH only.
+mkdir "$work/alone" "$work/path"
+cp "$programs/tallyquad" "$work/alone/"
+ln -s "$programs/qolbex.exe" "$work/path/qolbex.exe"
+PATH=$work/path:$PATH "$work/alone/tallyquad" >"$work/alone.log" 2>&1 </dev/null &
+pids+=($!)
+start=$(waitfor Zentora) || fail "the copied tallyquad never showed its start window"
+sleep 0.5
+pressinfo "$start"
+sleep 1.5
+[[ -z $(xdotool search --onlyvisible --name "^Informazioni su Aritmetica a scuola\$" 2>/dev/null) ]] ||
+  fail "the information program was started from PATH"
+text=$(ocr "$shots/info-missing.png")
+[[ $text == *"File mancante"* ]] || fail "no \" File mancante\" message ($shots/info-missing.png): $text"
+echo "ok: without the information program beside it, \"?\" says File mancante ($shots/info-missing.png)"
