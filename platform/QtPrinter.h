@@ -77,8 +77,10 @@ using PdfFileQuestion = std::function<QString()>;
 // The standard save dialog, proposing a file in the user's documents folder.
 QString askForPdfFileWithDialog();
 
-// The system's default printer through Qt Print Support, looked up at each open(); one job per
-// page. With no printer installed the page goes into a PDF file that askForFile names.
+// The system's default printer, looked up when a page is done (the default queue, else the
+// first), laid out as Qt Print Support lays it out; one job per page. With no printer installed
+// the page goes into a PDF file that askForFile names. The print service is asked on a thread
+// of its own, each of its answers waited for a few seconds at most, while the windows paint.
 std::unique_ptr<PrinterProvider> makeQtPrinterProvider(PdfFileQuestion askForFile);
 std::unique_ptr<PrinterProvider> makeQtPrinterProvider();
 

@@ -173,11 +173,22 @@ void PrivateCups::stop()
 {
     if (!m_cupsd || m_cupsd->state() == QProcess::NotRunning)
         return;
+    resume(); // a stopped service would not hear the request to end
     m_cupsd->terminate();
     if (!m_cupsd->waitForFinished(10000)) {
         m_cupsd->kill();
         m_cupsd->waitForFinished(5000);
     }
+}
+
+bool PrivateCups::pause()
+{
+    return m_cupsd && m_cupsd->state() == QProcess::Running && ::kill(pid_t(m_cupsd->processId()), SIGSTOP) == 0;
+}
+
+bool PrivateCups::resume()
+{
+    return m_cupsd && m_cupsd->state() == QProcess::Running && ::kill(pid_t(m_cupsd->processId()), SIGCONT) == 0;
 }
 
 QString PrivateCups::client(const QString &program, const QStringList &arguments, QByteArray *output) const

@@ -26,6 +26,9 @@ public:
     // Starts the service and waits until lpstat says it runs; returns what went wrong, or empty.
     QString start();
     void stop();
+    // Stops the service where it stands (SIGSTOP), as a hung service does, and lets it go on.
+    bool pause();
+    bool resume();
 
     // The queue "PDF", made the service's default. As root it prints through cups-pdf into the
     // folder /etc/cups/cups-pdf.conf names; otherwise (cups-pdf runs as root only) through a

@@ -24,12 +24,16 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using platform::testing::FakePlatform;
@@ -105,6 +109,50 @@ drill::DrillRecords playSeries(platform::Platform &platform, platform::testing::
     return records;
 }
 
+// A small file system of the test's own (root only): full but for one page, or read-only.
+class ScratchFileSystem
+{
+public:
+    enum Kind { Full, ReadOnly };
+
+    // Mounts over dir, with file (its content given) already in place; empty when it works.
+    QString mount(const QString &dir, Kind kind, const QString &file, const QByteArray &content)
+    {
+        if (getuid() != 0)
+            return QStringLiteral("mounting a file system needs root");
+        const QByteArray where = dir.toLocal8Bit();
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+            return QStringLiteral("tmpfs could not be mounted: ") + QString::fromLocal8Bit(strerror(errno));
+        m_where = where;
+        QFile older(file);
+        if (!older.open(QIODevice::WriteOnly) || older.write(content) != content.size() || !older.flush())
+            return QStringLiteral("the older file could not be written");
+        older.close();
+        if (kind == ReadOnly) {
+            if (::mount("tmpfs", where.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") != 0)
+                return QStringLiteral("tmpfs could not be made read-only: ") + QString::fromLocal8Bit(strerror(errno));
+            return {};
+        }
+        // Filled to its last page: a page of PDF runs out of room on its way.
+        QFile filler(dir + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return QStringLiteral("no filler file");
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush() && filler.size() < 56 * 1024) {
+        }
+        return {};
+    }
+
+    ~ScratchFileSystem()
+    {
+        if (!m_where.isEmpty())
+            ::umount2(m_where.constData(), MNT_DETACH);
+    }
+
+private:
+    QByteArray m_where;
+};
+
 // The Courier font the page takes from this machine's list.
 QString printingCourier()
 {
@@ -125,12 +173,14 @@ private Q_SLOTS:
     // No queue yet: the machine without a printer.
     void noPrinterPrintsIntoAPdfFile();
     void noPrinterCancelPrintsNothing();
+    void noPrinterFileThatCannotBeWrittenIsReported_data();
     void noPrinterFileThatCannotBeWrittenIsReported();
     void saveDialogProposesTheDocumentsFolder();
 
     // The default queue of the print service.
     void playedSeriesFromTheResultsWindow();
     void queueRejectingJobsIsReported();
+    void stalledServiceIsReportedWhileTheWindowPaints();
 
 private:
     QString title() const { return QCoreApplication::applicationName(); }
@@ -196,15 +246,61 @@ void TestRealPrinter::noPrinterCancelPrintsNothing()
     QVERIFY(machine.fake.messages.calls.empty());
 }
 
+void TestRealPrinter::noPrinterFileThatCannotBeWrittenIsReported_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("missing folder") << QStringLiteral("missing");
+    QTest::newRow("read-only file system") << QStringLiteral("read-only");
+    QTest::newRow("full file system") << QStringLiteral("full");
+    QTest::newRow("file size limit reached") << QStringLiteral("size limit");
+}
+
+// The page is never reported as saved when it was not, and no truncated file is left behind:
+// an older file of the same name stays as it was.
 void TestRealPrinter::noPrinterFileThatCannotBeWrittenIsReported()
 {
+    QFETCH(QString, where);
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("no such folder/risultati.pdf"));
+    const QByteArray older("an older page, to be kept");
+    QString folder = dir.path();
+    ScratchFileSystem scratch;
+    if (where == QLatin1String("missing")) {
+        folder = dir.filePath(QStringLiteral("no such folder"));
+    } else if (where == QLatin1String("size limit")) {
+        QFile file(dir.filePath(QStringLiteral("risultati.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+    } else {
+        const QString error =
+            scratch.mount(folder, where == QLatin1String("full") ? ScratchFileSystem::Full : ScratchFileSystem::ReadOnly,
+                          dir.filePath(QStringLiteral("risultati.pdf")), older);
+        if (!error.isEmpty())
+            QSKIP(qPrintable(error));
+    }
+    const QString file = QDir(folder).filePath(QStringLiteral("risultati.pdf"));
+    const QStringList before = QDir(folder).entryList(QDir::Files);
     Machine machine([&file] { return file; });
+
+    struct rlimit saved {};
+    if (where == QLatin1String("size limit")) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        struct rlimit limited = saved;
+        limited.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
     results::printResults(machine.platform, results::testing::fixtureSeries(40), nullptr, QStringLiteral("Zentora"));
+    if (where == QLatin1String("size limit"))
+        setrlimit(RLIMIT_FSIZE, &saved);
+
+    QCOMPARE(machine.filesAsked, 1);
     QCOMPARE(int(machine.fake.messages.calls.size()), 1);
     QCOMPARE(machine.fake.messages.calls[0].text, printerProblem);
-    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+    if (where != QLatin1String("missing")) {
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), older);
+    }
 }
 
 // The standard save dialog, answered as a teacher would: once keeping the name it proposes in a
@@ -312,6 +408,87 @@ void TestRealPrinter::queueRejectingJobsIsReported()
     QCOMPARE(machine.fake.messages.calls[0].title, QStringLiteral("Zentora"));
     QCOMPARE(records.log.records, before.log.records);
     QCOMPARE(jobCount(), jobsBefore);
+}
+
+// A widget repainted at every tick: it stands for the window the teacher watches while a page
+// is on its way.
+class PaintCounter final : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), paints % 2 ? Qt::white : Qt::black);
+    }
+};
+
+// A print service that has stopped answering (SIGSTOP): the print button gives the print-problem
+// message within seconds, not a PDF offer for a missing printer; the windows go on painting
+// meanwhile; a close asked for meanwhile waits until the teacher has been told. Once the service
+// goes on, the next press prints, and nothing of the stalled page comes out.
+void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
+{
+    const QString error = addQueue();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(m_cups.waitForJobs());
+    m_cups.removeOutput(title());
+
+    Machine machine([] { return QStringLiteral("/nowhere/risultati.pdf"); });
+    drill::DrillRecords records = results::testing::fixtureSeries(40);
+    shell::Session session(shell::variant(Program::tallyquad), machine.platform,
+                           [](shell::Session &) { return std::make_unique<DrillWindowStandIn>(); });
+    std::unique_ptr<drill::ResultsView> view = results::makeResultsView(session, records);
+    view->open();
+    const QPointer<QWidget> window = view->window();
+    auto *print = window->findChild<QPushButton *>(QStringLiteral("cmdStampaS"));
+    QVERIFY(print);
+
+    PaintCounter watched;
+    watched.resize(40, 40);
+    watched.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&watched));
+    QElapsedTimer clock;
+    qint64 lastTick = 0, longestGap = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    connect(&tick, &QTimer::timeout, this, [&] {
+        longestGap = std::max(longestGap, clock.elapsed() - lastTick);
+        lastTick = clock.elapsed();
+        watched.update();
+    });
+    bool windowShownAtMessage = false;
+    machine.fake.messages.whileOpen = [&] { windowShownAtMessage = window && window->isVisible(); };
+    QTimer::singleShot(500, window, [&] { window->close(); });
+
+    QVERIFY(m_cups.pause());
+    const int paintsBefore = watched.paints;
+    clock.start();
+    tick.start();
+    QTest::mouseClick(print, Qt::LeftButton);
+    const qint64 waited = clock.elapsed();
+    tick.stop();
+    QVERIFY(m_cups.resume());
+
+    QCOMPARE(int(machine.fake.messages.calls.size()), 1);
+    QCOMPARE(machine.fake.messages.calls[0].text, printerProblem);
+    QCOMPARE(machine.filesAsked, 0);
+    QVERIFY2(waited >= 1000 && waited < 12000, qPrintable(QStringLiteral("the press took %1 ms").arg(waited)));
+    QVERIFY2(longestGap < 250, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(longestGap)));
+    QVERIFY2(watched.paints - paintsBefore >= waited / 100,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(watched.paints - paintsBefore).arg(waited)));
+    QVERIFY(windowShownAtMessage);
+    QTRY_VERIFY(!window || !window->isVisible());
+
+    QVERIFY2(m_cups.waitForJobs(), qPrintable(m_cups.errorLog()));
+    QVERIFY(m_cups.finishedPdfs(title()).isEmpty());
+    results::printResults(machine.platform, records, nullptr, QStringLiteral("Zentora"));
+    QCOMPARE(int(machine.fake.messages.calls.size()), 1);
+    QVERIFY2(m_cups.waitForJobs(), qPrintable(m_cups.errorLog()));
+    QCOMPARE(m_cups.finishedPdfs(title()).size(), 1);
+    m_cups.removeOutput(title());
 }
 
 QTEST_MAIN(TestRealPrinter)
