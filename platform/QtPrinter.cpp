@@ -110,19 +110,21 @@ private:
 // Runs work on a thread of its own and waits for it at most waitMs, while the windows go on
 // painting. The user's clicks, keys and the window manager's close requests stay queued until
 // the page is done (they are delivered afterwards, not lost), so nobody can press print again
-// or close the window under the page. Empty when the wait ran out.
-std::optional<Outcome> runBesideTheWindows(std::function<Outcome()> work, int waitMs)
+// or close the window under the page. Empty when the wait ran out; work is then told, through
+// its argument, that nobody waits for it any more.
+std::optional<Outcome> runBesideTheWindows(std::function<Outcome(const std::atomic<bool> &givenUp)> work, int waitMs)
 {
     struct Shared
     {
         std::atomic<bool> done{false};
+        std::atomic<bool> givenUp{false};
         Outcome outcome;
     };
     auto shared = std::make_shared<Shared>();
     // Detached: a thread stuck in a print client call that ignores its time-outs is left behind
     // rather than waited for; it holds nothing of the window's.
     std::thread([shared, work = std::move(work)] {
-        shared->outcome = work();
+        shared->outcome = work(shared->givenUp);
         shared->done = true;
     }).detach();
 
@@ -154,8 +156,10 @@ std::optional<Outcome> runBesideTheWindows(std::function<Outcome()> work, int wa
             QGuiApplication::restoreOverrideCursor();
         holdBack.release();
     }
-    if (!shared->done)
+    if (!shared->done) {
+        shared->givenUp = true;
         return std::nullopt;
+    }
     return shared->outcome;
 }
 
@@ -179,7 +183,8 @@ bool writePdf(QIODevice &device, const QVector<PageText> &page, const QString &t
 // No printer: the PDF is written beside the file the user named and takes its name only when
 // complete, so a full disk or a folder without rights leaves no truncated file, nor replaces an
 // older one.
-Outcome savePdfFile(const QString &fileName, const QVector<PageText> &page, const QString &title)
+Outcome savePdfFile(const QString &fileName, const QVector<PageText> &page, const QString &title,
+                    const std::atomic<bool> &givenUp)
 {
     // Drawn whole first: the PDF engine does not look at what its device's writes return.
     QByteArray pdf;
@@ -199,6 +204,11 @@ Outcome savePdfFile(const QString &fileName, const QVector<PageText> &page, cons
         file.cancelWriting();
         return failed("the PDF file could not be written: " + why);
     }
+    // Given up: the user was told the file was not saved, so it does not appear later.
+    if (givenUp) {
+        file.cancelWriting();
+        return failed("given up before the PDF file was complete");
+    }
     if (!file.commit())
         return failed("the PDF file could not be completed: " + file.errorString().toStdString());
     return {Outcome::Done, {}};
@@ -213,7 +223,8 @@ struct CupsClient
 #define PLATFORM_CUPS_CALL(name) decltype(&::name) name = nullptr;
 #define PLATFORM_CUPS_CALLS                                                                                      \
     PLATFORM_CUPS_CALL(cupsServer) PLATFORM_CUPS_CALL(ippPort) PLATFORM_CUPS_CALL(cupsEncryption)               \
-    PLATFORM_CUPS_CALL(httpConnect2) PLATFORM_CUPS_CALL(httpSetTimeout) PLATFORM_CUPS_CALL(httpClose)           \
+    PLATFORM_CUPS_CALL(httpConnect2) PLATFORM_CUPS_CALL(httpReconnect2) PLATFORM_CUPS_CALL(httpError)          \
+    PLATFORM_CUPS_CALL(httpSetTimeout) PLATFORM_CUPS_CALL(httpClose)                                            \
     PLATFORM_CUPS_CALL(cupsGetDests2) PLATFORM_CUPS_CALL(cupsFreeDests) PLATFORM_CUPS_CALL(ippNewRequest)       \
     PLATFORM_CUPS_CALL(ippAddString) PLATFORM_CUPS_CALL(cupsDoRequest) PLATFORM_CUPS_CALL(ippFindAttribute)     \
     PLATFORM_CUPS_CALL(ippDelete) PLATFORM_CUPS_CALL(cupsLastError) PLATFORM_CUPS_CALL(cupsLastErrorString)     \
@@ -257,11 +268,20 @@ class ServiceConnection
 public:
     explicit ServiceConnection(const CupsClient &cups) : m_cups(cups)
     {
-        m_http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
-                                   serviceAnswerMs, nullptr);
-        m_connectError = errno;
-        if (m_http)
-            cups.httpSetTimeout(m_http, serviceAnswerMs / 1000.0, [](http_t *, void *) { return 0; }, nullptr);
+        const char *server = cups.cupsServer();
+        m_local = server && (server[0] == '/' || qstrcmp(server, "localhost") == 0 || qstrcmp(server, "127.0.0.1") == 0
+                             || qstrcmp(server, "::1") == 0);
+        // Made first and connected after, to learn why a connection failed.
+        m_http = cups.httpConnect2(server, cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
+                                   0, nullptr);
+        if (!m_http)
+            return;
+        cups.httpSetTimeout(m_http, serviceAnswerMs / 1000.0, [](http_t *, void *) { return 0; }, nullptr);
+        if (cups.httpReconnect2(m_http, serviceAnswerMs, nullptr) != 0) {
+            m_connectError = cups.httpError(m_http);
+            cups.httpClose(m_http);
+            m_http = nullptr;
+        }
     }
     ~ServiceConnection()
     {
@@ -272,15 +292,14 @@ public:
     ServiceConnection &operator=(const ServiceConnection &) = delete;
 
     http_t *http() const { return m_http; }
-    // Nothing listens where the service would be: this machine runs no print service at all.
-    bool noService() const
-    {
-        return !m_http && (m_connectError == ECONNREFUSED || m_connectError == ENOENT);
-    }
+    // Nothing listens where this machine's own service would be: it runs no print service at
+    // all. A service that is there but silent, or one on another machine, is a print problem.
+    bool noService() const { return !m_http && m_local && m_connectError != 0 && m_connectError != ETIMEDOUT; }
 
 private:
     const CupsClient &m_cups;
     http_t *m_http = nullptr;
+    bool m_local = false;
     int m_connectError = 0;
 };
 
@@ -328,10 +347,13 @@ Outcome findQueue(const CupsClient &cups, http_t *http, Queue &queue)
     return {Outcome::NoPrinter, {}};
 }
 
-// One job of one document; a job the service took but could not complete is cancelled.
+// One job of one document. A job the service took but could not complete is cancelled, and so
+// is one completed after the window gave up on it: the teacher was told it did not print.
 Outcome sendJob(const CupsClient &cups, http_t *http, const QByteArray &queue, const QString &title,
-                const QByteArray &pdf, std::vector<cups_option_t> options)
+                const QByteArray &pdf, std::vector<cups_option_t> options, const std::atomic<bool> &givenUp)
 {
+    if (givenUp)
+        return failed("given up before the page was sent");
     const QByteArray jobTitle = title.toLocal8Bit();
     const int job = cups.cupsCreateJob(http, queue.constData(), jobTitle.constData(), int(options.size()),
                                        options.empty() ? nullptr : options.data());
@@ -341,16 +363,16 @@ Outcome sendJob(const CupsClient &cups, http_t *http, const QByteArray &queue, c
                 == HTTP_STATUS_CONTINUE;
     sent = sent && cups.cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
     const ipp_status_t finished = cups.cupsFinishDocument(http, queue.constData());
-    if (sent && finished <= IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (sent && finished <= IPP_STATUS_OK_EVENTS_COMPLETE && !givenUp)
         return {Outcome::Done, {}};
-    const std::string why = serviceError(cups);
+    const std::string why = givenUp ? std::string("given up while the page was sent") : serviceError(cups);
     cups.cupsCancelJob2(http, queue.constData(), job, 0);
     return failed("the print service did not take the page: " + why);
 }
 
 // Off the window's thread: finds the queue, lays the page out as Qt's printer does for it and
 // sends it, every answer of the service waited for a bounded time.
-Outcome printOnTheSystemPrinter(const QVector<PageText> &page, const QString &title)
+Outcome printOnTheSystemPrinter(const QVector<PageText> &page, const QString &title, const std::atomic<bool> &givenUp)
 {
     const CupsClient &cups = cupsClient();
     if (!cups.loaded)
@@ -399,11 +421,11 @@ Outcome printOnTheSystemPrinter(const QVector<PageText> &page, const QString &ti
                                        {const_cast<char *>("sides"), const_cast<char *>(sides)}};
     if (!portrait)
         options.push_back({const_cast<char *>("landscape"), const_cast<char *>("")});
-    return sendJob(cups, connection.http(), queue.name, title, pdf, std::move(options));
+    return sendJob(cups, connection.http(), queue.name, title, pdf, std::move(options), givenUp);
 }
 #else
 // Without the print client's header: Qt's own print path, still off the window's thread.
-Outcome printOnTheSystemPrinter(const QVector<PageText> &page, const QString &title)
+Outcome printOnTheSystemPrinter(const QVector<PageText> &page, const QString &title, const std::atomic<bool> &givenUp)
 {
     QString name = QPrinterInfo::defaultPrinterName();
     if (name.isEmpty())
@@ -415,6 +437,8 @@ Outcome printOnTheSystemPrinter(const QVector<PageText> &page, const QString &ti
         return failed("the printer " + name.toStdString() + " is not available");
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(title);
+    if (givenUp)
+        return failed("given up before the page was sent");
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))
         return failed("the printer " + name.toStdString() + " could not begin the page");
@@ -452,7 +476,9 @@ public:
             return;
         const QString title = QCoreApplication::applicationName();
         const std::optional<Outcome> printed =
-            runBesideTheWindows([page, title] { return printOnTheSystemPrinter(page, title); }, pageMs);
+            runBesideTheWindows([page, title](const std::atomic<bool> &givenUp) {
+                return printOnTheSystemPrinter(page, title, givenUp);
+            }, pageMs);
         throwUnlessDone(printed);
         if (printed->kind == Outcome::Done)
             return;
@@ -461,7 +487,9 @@ public:
         const QString file = m_askForFile();
         if (file.isEmpty())
             return;
-        throwUnlessDone(runBesideTheWindows([file, page, title] { return savePdfFile(file, page, title); }, pageMs));
+        throwUnlessDone(runBesideTheWindows([file, page, title](const std::atomic<bool> &givenUp) {
+            return savePdfFile(file, page, title, givenUp);
+        }, pageMs));
     }
 
 private:

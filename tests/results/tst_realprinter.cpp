@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -171,6 +172,7 @@ private Q_SLOTS:
     void cleanupTestCase();
 
     // No queue yet: the machine without a printer.
+    void noPrinterPrintsIntoAPdfFile_data();
     void noPrinterPrintsIntoAPdfFile();
     void noPrinterCancelPrintsNothing();
     void noPrinterFileThatCannotBeWrittenIsReported_data();
@@ -218,10 +220,22 @@ QString TestRealPrinter::addQueue()
     return error;
 }
 
+void TestRealPrinter::noPrinterPrintsIntoAPdfFile_data()
+{
+    QTest::addColumn<bool>("serviceRuns");
+    QTest::newRow("print service without printers") << true;
+    QTest::newRow("no print service at all") << false;
+}
+
 void TestRealPrinter::noPrinterPrintsIntoAPdfFile()
 {
+    QFETCH(bool, serviceRuns);
     QVERIFY(QPrinterInfo::availablePrinterNames().isEmpty());
+    const QByteArray server = qgetenv("CUPS_SERVER");
     QTemporaryDir dir;
+    if (!serviceRuns)
+        qputenv("CUPS_SERVER", dir.filePath(QStringLiteral("nobody-listens.sock")).toLocal8Bit());
+    const auto restore = qScopeGuard([&server] { qputenv("CUPS_SERVER", server); });
     const QString file = dir.filePath(QStringLiteral("risultati.pdf"));
     Machine machine([&file] { return file; });
     const drill::DrillRecords records = results::testing::fixtureSeries(23, true);
@@ -459,6 +473,11 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
         lastTick = clock.elapsed();
         watched.update();
     });
+    bool busyCursor = false;
+    connect(&tick, &QTimer::timeout, this, [&] {
+        busyCursor = busyCursor || (QGuiApplication::overrideCursor()
+                                    && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    });
     bool windowShownAtMessage = false;
     machine.fake.messages.whileOpen = [&] { windowShownAtMessage = window && window->isVisible(); };
     QTimer::singleShot(500, window, [&] { window->close(); });
@@ -479,6 +498,8 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
     QVERIFY2(longestGap < 250, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(longestGap)));
     QVERIFY2(watched.paints - paintsBefore >= waited / 100,
              qPrintable(QStringLiteral("%1 paints in %2 ms").arg(watched.paints - paintsBefore).arg(waited)));
+    QVERIFY(busyCursor);
+    QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(windowShownAtMessage);
     QTRY_VERIFY(!window || !window->isVisible());
 
