@@ -36,21 +36,29 @@ waitfor() {
   return 1
 }
 
-# pressinfo WINDOW: "?" is the menu bar's entry after FILE: open FILE, move right, press Enter.
+# pressinfo WINDOW: "?" is the menu bar's entry after FILE. Opening FILE and moving right
+# highlights it; a click in the middle of the highlight presses it, wherever the fonts put it.
 pressinfo() {
-  local x y
+  local x y spot
   eval "$(xdotool getwindowgeometry --shell "$1")"
   x=$((X + 20)) y=$((Y + 10))
   xdotool mousemove "$x" "$y" click 1
   sleep 0.5
   xdotool key Right
-  sleep 0.2
-  xdotool key Return
+  sleep 0.5
+  import -window "$1" "$work/menubar.png"
+  spot=$(convert "$work/menubar.png" -crop "${WIDTH}x40+0+0" txt:- |
+         awk -F'[,:]' 'toupper($0) ~ /#308CC6/ { sx += $1; sy += $2; n++ } END { if (n) printf "%d %d", sx / n, sy / n }')
+  [[ -n $spot ]] || fail "no highlighted entry in the menu bar after FILE"
+  read -r x y <<<"$spot"
+  xdotool mousemove --window "$1" "$x" "$y" click 1
 }
 
+# ocr PNG [WINDOW]: saves the window (or the screen) and reads it back, enlarged for the reader.
 ocr() {
-  import -window root "$1"
-  tesseract "$1" - -l ita 2>/dev/null
+  import -window "${2:-root}" "$1"
+  convert "$1" -resize 200% "$work/large.png"
+  tesseract "$work/large.png" - -l ita 2>/dev/null
 }
 
 # Installed together: "?" opens the information window.
@@ -64,8 +72,8 @@ info=$(waitfor "Informazioni su Aritmetica a scuola") || {
   fail "\"?\" opened no information window (screen in $shots/info-menu-failed.png)"
 }
 sleep 1
-text=$(ocr "$shots/info-window.png")
-for expected in "I programmi" "Zentora esercizi" "Varido schede" "Che cosa si esercita"; do
+text=$(ocr "$shots/info-window.png" "$info")
+for expected in "Come lavora l'alunno" "Zentora esercizi" "Varido schede" "Che cosa si esercita"; do
   [[ $text == *"$expected"* ]] || fail "the information window does not show \"$expected\" ($shots/info-window.png): $text"
 done
 echo "ok: \"?\" opened the information window ($shots/info-window.png)"
