@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -57,7 +58,7 @@ Desktop::~Desktop()
 QString Desktop::missingTools()
 {
     QStringList missing;
-    for (const char *program : {"Xvfb", "openbox", "xdotool", "xprop", "import", "xmessage"})
+    for (const char *program : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "xmessage"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
             missing << QString::fromLatin1(program);
     if (missing.isEmpty())
@@ -94,7 +95,8 @@ QString Desktop::start()
     xvfb->setStandardErrorFile(work.filePath(QStringLiteral("logs/Xvfb.log")));
     xvfb->start(QStringLiteral("Xvfb"),
                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                 QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
+                 QStringLiteral("0"),
+                 QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()), QStringLiteral("-dpi"),
                  QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QProcess *x = xvfb.get();
     m_pids.push_back(x->processId());
@@ -152,6 +154,8 @@ QProcessEnvironment Desktop::environment() const
     for (const char *name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER", "XAUTHORITY",
                              "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
         environment.remove(QString::fromLatin1(name));
+    if (m_scale != 1)
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(m_scale));
     return environment;
 }
 
@@ -337,6 +341,24 @@ QSize Desktop::size(const QString &window) const
     return {shellValue(geometry, "WIDTH"), shellValue(geometry, "HEIGHT")};
 }
 
+QRect Desktop::geometry(const QString &window) const
+{
+    // xdotool's position of a window that the window manager has framed is off by the frame.
+    const QString info = QString::fromLatin1(tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}));
+    auto value = [&](const char *key) {
+        static const QRegularExpression number(QStringLiteral(":\\s*(-?\\d+)"));
+        const int at = info.indexOf(QString::fromLatin1(key));
+        return at < 0 ? -1 : number.match(info, at).captured(1).toInt();
+    };
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
+}
+
+QPoint Desktop::clientOrigin(const QString &window, int clientHeightTwips) const
+{
+    const QRect place = geometry(window);
+    return {place.x(), place.y() + place.height() - qRound(clientHeightTwips * m_scale / 15.0)};
+}
+
 bool Desktop::activate(const QString &window)
 {
     tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), window});
@@ -358,8 +380,9 @@ void Desktop::click(const QString &window, QPoint pixels)
 
 void Desktop::clickTwips(const QString &window, int x, int y, int clientHeightTwips)
 {
-    const int menuBar = size(window).height() - qRound(clientHeightTwips / 15.0);
-    click(window, QPoint(qRound(x / 15.0), menuBar + qRound(y / 15.0)));
+    const double pixels = m_scale / 15.0;
+    const int menuBar = size(window).height() - qRound(clientHeightTwips * pixels);
+    click(window, QPoint(qRound(x * pixels), menuBar + qRound(y * pixels)));
 }
 
 void Desktop::clickScreen(QPoint pixels)

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QPoint>
+#include <QRect>
 #include <QProcess>
 #include <QSize>
 #include <QString>
@@ -29,6 +30,12 @@ public:
     // Why this machine cannot run the desktop (a program missing), or empty.
     static QString missingTools();
 
+    // Before start(): the screen's size in pixels, and the scale factor the programs run at
+    // (QT_SCALE_FACTOR; the places in twips given to the clicks are scaled with it).
+    void setScreen(QSize pixels) { m_screen = pixels; }
+    void setScaleFactor(double factor) { m_scale = factor; }
+    double scaleFactor() const { return m_scale; }
+
     // Installs the build, starts the display and the window manager; returns what went wrong, or empty.
     QString start();
 
@@ -54,6 +61,10 @@ public:
     // click that made another window active for a moment, and a key pressed then goes there.
     bool waitUntilSteadilyActive(const QString &window, int steady = 400, int milliseconds = 8000) const;
     QSize size(const QString &window) const;
+    // The window's place on the screen, menu bar included, frame excluded.
+    QRect geometry(const QString &window) const;
+    // The top-left corner of the window's client area (under the menu bar) on the screen.
+    QPoint clientOrigin(const QString &window, int clientHeightTwips) const;
 
     // Makes the window the active one, as the window manager does for a click on its task bar entry.
     bool activate(const QString &window);
@@ -61,7 +72,7 @@ public:
     void keys(const QStringList &names);
     // A left click at a point of the window, in pixels from its top-left corner.
     void click(const QString &window, QPoint pixels);
-    // A left click at a point of the window's client area in twips (15 to the pixel at 96 dpi);
+    // A left click at a point of the window's client area in twips (15 to the pixel at 96 dpi and scale 1);
     // the client area lies under the menu bar, which takes what the window has beyond it.
     void clickTwips(const QString &window, int x, int y, int clientHeightTwips);
     // A left click at a point of the screen, in pixels.
@@ -83,6 +94,8 @@ private:
     QString m_shots;
     QString m_display;
     QString m_prefix;
+    QSize m_screen{1280, 1024};
+    double m_scale = 1;
     std::vector<std::unique_ptr<QProcess>> m_processes;
     std::vector<QString> m_logs;
     std::vector<qint64> m_pids; // QProcess forgets the id once the process has ended
