@@ -26,6 +26,8 @@
 #include <QPrinterInfo>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QSet>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -474,9 +476,12 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
         watched.update();
     });
     bool busyCursor = false;
+    QSet<QRgb> shown; // the colours the screen showed of the watched window while the page waited
     connect(&tick, &QTimer::timeout, this, [&] {
         busyCursor = busyCursor || (QGuiApplication::overrideCursor()
                                     && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        if (clock.elapsed() > 200)
+            shown.insert(watched.screen()->grabWindow(watched.winId(), 10, 10, 1, 1).toImage().pixel(0, 0));
     });
     bool windowShownAtMessage = false;
     machine.fake.messages.whileOpen = [&] { windowShownAtMessage = window && window->isVisible(); };
@@ -499,6 +504,8 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
     QVERIFY2(watched.paints - paintsBefore >= waited / 100,
              qPrintable(QStringLiteral("%1 paints in %2 ms").arg(watched.paints - paintsBefore).arg(waited)));
     QVERIFY(busyCursor);
+    QVERIFY2(shown.contains(qRgb(0, 0, 0)) && shown.contains(qRgb(255, 255, 255)),
+             "the screen did not show the watched window change while the page waited");
     QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(windowShownAtMessage);
     QTRY_VERIFY(!window || !window->isVisible());
