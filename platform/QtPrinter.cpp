@@ -169,7 +169,6 @@ bool writePdf(QIODevice &device, const QVector<PageText> &page, const QString &t
 {
     QPdfWriter writer(&device);
     writer.setTitle(title);
-    writer.setCreator(title);
     writer.setResolution(resolution);
     if (layout && !writer.setPageLayout(*layout))
         return false;
