@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace worksheet {
 
@@ -12,6 +13,15 @@ constexpr int maxOperations = 10;
 // Texts of one sheet, cell (e, o) at [e][o] with e 1 to 12 and o 1 to 10; row 0 and column 0
 // are never used, so the indices read as the teacher counts.
 using LineTable = std::array<std::array<QString, maxOperations + 1>, maxExercises + 1>;
+
+// What a sheet was drawn for, as its header and its printed page name it.
+struct SheetCaptions
+{
+    QString rangeCaption;
+    QString modeCaption;
+    QString objective;
+    QString levelLabel;
+};
 
 // The sheet of the worksheet window; created empty with the window and discarded with it.
 // A generation run overwrites only the cells it reaches; the rest keep what they held.
@@ -34,6 +44,15 @@ struct Worksheet
     QString modeCaption;  // instruction line
     QString objective;    // footer objective line
     QString levelLabel;   // footer text before rangeCaption, "Livello di difficoltà: "
+
+    // The captions of the sheet the shown lines came from, taken by the view that put them on
+    // screen: a sheet drawn since (a mixed-operation window drawing at each activation) must not
+    // lend its captions to the lines of another. None before the first view.
+    std::optional<SheetCaptions> shownCaptions;
+
+    SheetCaptions drawnCaptions() const { return {rangeCaption, modeCaption, objective, levelLabel}; }
+    // What the page prints around shownLine.
+    SheetCaptions printedCaptions() const { return shownCaptions.value_or(drawnCaptions()); }
 };
 
 } // namespace worksheet

@@ -53,13 +53,13 @@ void printAt(platform::Printer &printer, int x, int y, const QString &text)
     printer.print(text);
 }
 
-QString footerText(FooterLine line, const Worksheet &sheet, const PrintChoice &choice)
+QString footerText(FooterLine line, const SheetCaptions &captions, const PrintChoice &choice)
 {
     switch (line) {
     case FooterLine::Objective:
-        return sheet.objective;
+        return captions.objective;
     case FooterLine::Level:
-        return sheet.levelLabel + sheet.rangeCaption;
+        return captions.levelLabel + captions.rangeCaption;
     case FooterLine::Credit:
         return choice.printCredit;
     }
@@ -90,6 +90,7 @@ bool composeWorksheetPage(platform::Printer &printer, const shell::ProgramVarian
     if (!platform::chooseCourierFont(printer, messages, parent, variant.productName))
         return false;
     const PageLook &look = pageLook(variant.program);
+    const SheetCaptions captions = sheet.printedCaptions();
 
     if (look.courierInHeading)
         printer.setFontName(courier);
@@ -100,7 +101,7 @@ bool composeWorksheetPage(platform::Printer &printer, const shell::ProgramVarian
     printer.setCurrentX(1000);
     printer.setCurrentY(1500);
     printer.setFontSize(12);
-    printer.print(sheet.modeCaption);
+    printer.print(captions.modeCaption);
 
     printer.setFontSize(choice.shownVersion == 1 ? 12 : 10);
     // The counts are the window's; the table cannot hold more than its own extent.
@@ -118,7 +119,7 @@ bool composeWorksheetPage(platform::Printer &printer, const shell::ProgramVarian
     printer.setFontSize(8);
     const int footerY[3] = {15100, 15300, 15500};
     for (std::size_t i = 0; i < look.footer.size(); ++i)
-        printAt(printer, 1000, footerY[i], footerText(look.footer[i], sheet, choice));
+        printAt(printer, 1000, footerY[i], footerText(look.footer[i], captions, choice));
 
     printer.endDoc();
     return true;

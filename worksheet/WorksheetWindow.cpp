@@ -304,6 +304,7 @@ void WorksheetWindow::showLines(const LineTable &lines)
             m_lines[std::size_t(o + maxOperations * (e - 1) - 1)]->setText(line);
             m_sheet.shownLine[std::size_t(e)][std::size_t(o)] = line;
         }
+    m_sheet.shownCaptions = m_sheet.drawnCaptions();
 }
 
 void WorksheetWindow::showPupils()

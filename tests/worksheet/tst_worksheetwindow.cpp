@@ -143,6 +143,8 @@ private Q_SLOTS:
     void singleOperationWindowUnchangedByAnotherRange();
     void printedSheetNamesTheRangeItWasDrawnFor();
     void printButtonsPrintTheShownLines();
+    void printedCaptionsAreThoseOfTheShownLines_data();
+    void printedCaptionsAreThoseOfTheShownLines();
     void closingDiscardsTheWorksheet_data();
     void closingDiscardsTheWorksheet();
 };
@@ -567,6 +569,55 @@ void WorksheetWindowTest::printButtonsPrintTheShownLines()
     QVERIFY(run.fake.printers.log.contains(QStringLiteral("print ") + w->sheet().teacherLine[12][10]));
     // printing changes nothing on screen
     QCOMPARE(run.line(120), w->sheet().teacherLine[12][10]);
+    QVERIFY(run.fake.messages.calls.empty());
+}
+
+void WorksheetWindowTest::printedCaptionsAreThoseOfTheShownLines_data()
+{
+    QTest::addColumn<Program>("program");
+    for (Program p : allPrograms)
+        if (isMixed(p))
+            QTest::newRow(programName(p)) << p;
+}
+
+void WorksheetWindowTest::printedCaptionsAreThoseOfTheShownLines()
+{
+    // A mixed-operation window draws a new sheet at each activation, while the grid and the
+    // print button stay as the last view left them: the page prints that view's lines, so it
+    // names that view's range and mode.
+    QFETCH(Program, program);
+    const shell::ProgramVariant &v = shell::variant(program);
+    const QString firstRange = v.start.buttons.at(0).rangeCaption, secondRange = v.start.buttons.at(1).rangeCaption;
+    const QString firstMode = v.modes.at(0).instruction, secondMode = v.modes.at(1).instruction;
+    QVERIFY(firstRange != secondRange && firstMode != secondMode);
+
+    Run run(program);
+    WorksheetWindow *w = run.choose(1, 0);
+    run.click("CmdSchedaAlunni");
+    const LineTable viewed = w->sheet().pupilLine;
+    run.session.startWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(run.session.startWindow()));
+    QCOMPARE(run.choose(2, 1), w);
+    QCOMPARE(w->sheet().rangeCaption, secondRange); // a new sheet was drawn
+    QVERIFY(w->sheet().pupilLine != viewed);
+    QVERIFY(run.shows("CmdStampaAlunni"));
+
+    run.click("CmdStampaAlunni");
+    const QStringList &log = run.fake.printers.log;
+    QVERIFY(log.contains(QStringLiteral("print ") + viewed[1][1]));
+    QVERIFY(log.contains(QStringLiteral("print ") + firstMode));
+    QVERIFY(log.contains(QStringLiteral("print ") + w->sheet().levelLabel + firstRange));
+    const QString page = log.join(QLatin1Char('\n'));
+    QVERIFY(!page.contains(secondRange));
+    QVERIFY(!page.contains(secondMode));
+
+    // The next view takes the new sheet's lines, and its captions with them.
+    run.fake.printers.log.clear();
+    run.click("CmdSchedaAlunni");
+    run.click("CmdStampaAlunni");
+    QVERIFY(log.contains(QStringLiteral("print ") + w->sheet().pupilLine[1][1]));
+    QVERIFY(log.contains(QStringLiteral("print ") + secondMode));
+    QVERIFY(log.contains(QStringLiteral("print ") + w->sheet().levelLabel + secondRange));
     QVERIFY(run.fake.messages.calls.empty());
 }
 
