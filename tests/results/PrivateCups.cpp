@@ -11,9 +11,9 @@
 
 #include <cups/cups.h>
 
+#include <cerrno>
 #include <csignal>
 #include <grp.h>
-#include <pwd.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -43,26 +43,39 @@ QString socketPath(const QString &folder)
     return folder + QStringLiteral("/cups.sock");
 }
 
-// Where cups-pdf puts a job of this user: its "Out" line, with ${HOME} and ${USER} filled in.
-QString cupsPdfOutput()
+// cups-pdf reads the settings of the queue whose address is cups-pdf:/NAME from this file, and
+// those of plain cups-pdf:/ from cups-pdf.conf; these are the instances of our services.
+const QString instancePrefix = QStringLiteral("privatecups");
+QString instanceConf(const QString &instance)
 {
-    QString out = QStringLiteral("${HOME}/PDF");
+    return QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(instance);
+}
+
+// Instances of services whose test died before it could take its own away.
+void removeStaleInstances()
+{
+    static const QRegularExpression ours(QStringLiteral("^cups-pdf-%1(\\d+)-\\w+\\.conf$").arg(instancePrefix));
+    for (const QFileInfo &file : QDir(QStringLiteral("/etc/cups")).entryInfoList({QStringLiteral("cups-pdf-*.conf")}))
+        if (const auto match = ours.match(file.fileName()); match.hasMatch())
+            if (::kill(pid_t(match.captured(1).toLongLong()), 0) != 0 && errno == ESRCH)
+                QFile::remove(file.absoluteFilePath());
+}
+
+// The machine's cups-pdf settings with the output folder replaced.
+QString instanceSettings(const QString &output)
+{
+    QString settings;
     QFile conf(cupsPdfConf);
     if (conf.open(QIODevice::ReadOnly)) {
         QTextStream in(&conf);
-        static const QRegularExpression outLine(QStringLiteral("^\\s*Out\\s+(\\S.*?)\\s*$"));
+        static const QRegularExpression outLine(QStringLiteral("^\\s*Out\\s"));
         while (!in.atEnd()) {
-            const auto match = outLine.match(in.readLine());
-            if (match.hasMatch())
-                out = match.captured(1);
+            const QString line = in.readLine();
+            if (!outLine.match(line).hasMatch())
+                settings += line + u'\n';
         }
     }
-    const passwd *user = getpwuid(getuid());
-    if (user) {
-        out.replace(QStringLiteral("${HOME}"), QString::fromLocal8Bit(user->pw_dir));
-        out.replace(QStringLiteral("${USER}"), QString::fromLocal8Bit(user->pw_name));
-    }
-    return out;
+    return settings + QStringLiteral("Out %1\n").arg(output);
 }
 
 } // namespace
@@ -74,6 +87,8 @@ PrivateCups::PrivateCups() : m_dir(QDir::tempPath() + QStringLiteral("/tst_cups-
 PrivateCups::~PrivateCups()
 {
     stop();
+    if (!m_instance.isEmpty())
+        QFile::remove(instanceConf(m_instance));
 }
 
 QString PrivateCups::missingTools()
@@ -216,11 +231,18 @@ QString PrivateCups::addPdfQueue()
     m_throughCupsPdf = getuid() == 0 && QFileInfo::exists(cupsPdfBackend);
     QStringList arguments{QStringLiteral("-p"), QStringLiteral("PDF"), QStringLiteral("-E")};
     if (m_throughCupsPdf) {
-        m_outputFolder = cupsPdfOutput();
-        m_createdOutputFolder = !QFileInfo::exists(m_outputFolder);
+        // Every cups-pdf queue of the machine writes into one folder, and names a page after its
+        // title alone: two tests printing the same program at once took each other's pages. An
+        // instance of our own writes into this service's folder.
+        removeStaleInstances();
+        m_instance = instancePrefix + QString::number(getpid()) + u'-'
+                     + QFileInfo(m_dir.path()).fileName().section(u'-', -1);
+        m_outputFolder = m_dir.filePath(QStringLiteral("output"));
+        if (!writeFile(instanceConf(m_instance), instanceSettings(m_outputFolder)))
+            return QStringLiteral("cannot write ") + instanceConf(m_instance);
         // With the default renderer the fonts turn into Type 3 and the text cannot be read back.
-        arguments << QStringLiteral("-v") << QStringLiteral("cups-pdf:/") << QStringLiteral("-m") << cupsPdfPpd
-                  << QStringLiteral("-o") << QStringLiteral("pdftops-renderer-default=pdftocairo");
+        arguments << QStringLiteral("-v") << QStringLiteral("cups-pdf:/") + m_instance << QStringLiteral("-m")
+                  << cupsPdfPpd << QStringLiteral("-o") << QStringLiteral("pdftops-renderer-default=pdftocairo");
     } else {
         m_outputFolder = m_dir.filePath(QStringLiteral("output"));
         arguments << QStringLiteral("-v") << QStringLiteral("file:") + m_outputFolder + QStringLiteral("/page.pdf")
@@ -268,8 +290,6 @@ void PrivateCups::removeOutput(const QString &title)
 {
     for (const QString &file : finishedPdfs(title))
         QFile::remove(file);
-    if (m_createdOutputFolder)
-        QDir().rmdir(m_outputFolder); // only when nothing else landed there
 }
 
 QString PrivateCups::errorLog() const

@@ -30,9 +30,10 @@ public:
     bool pause();
     bool resume();
 
-    // The queue "PDF", made the service's default. As root it prints through cups-pdf into the
-    // folder /etc/cups/cups-pdf.conf names; otherwise (cups-pdf runs as root only) through a
-    // generic PDF driver into a file of the service's folder. Returns what went wrong, or empty.
+    // The queue "PDF", made the service's default. As root it prints through an instance of
+    // cups-pdf of its own (a settings file in /etc/cups, taken away with the service) into the
+    // service's folder; otherwise (cups-pdf runs as root only) through a generic PDF driver into
+    // a file of that folder. Returns what went wrong, or empty.
     QString addPdfQueue();
     // Runs a CUPS client program against this service; returns its error text, or empty.
     QString client(const QString &program, const QStringList &arguments, QByteArray *output = nullptr) const;
@@ -41,7 +42,7 @@ public:
 
     // The PDF files of finished jobs whose title begins with `title`, newest last.
     QStringList finishedPdfs(const QString &title) const;
-    // Removes what finishedPdfs found, and the output folder if this service created it.
+    // Removes what finishedPdfs found.
     void removeOutput(const QString &title);
 
     // cups-pdf keeps a file per job; the file device keeps only the last job's.
@@ -53,8 +54,8 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_cupsd;
     QString m_outputFolder;
-    bool m_createdOutputFolder = false;
     bool m_throughCupsPdf = false;
+    QString m_instance; // of cups-pdf, when it prints through one
 };
 
 } // namespace results::testing
