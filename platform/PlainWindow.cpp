@@ -2,15 +2,18 @@
 
 #include "Looks.h"
 
+#ifdef PLATFORM_HAVE_X11
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#endif
 
 namespace platform {
 
+#ifdef PLATFORM_HAVE_X11
 namespace {
 
 // One 8-bit channel spread over the bits of a TrueColor visual's mask.
@@ -61,10 +64,12 @@ xcb_connection_t *xcbConnection()
 }
 
 } // namespace
+#endif
 
 PlainWindow::PlainWindow(const QColor &colour, Qt::WindowFlags flags) : QWidget(nullptr, flags)
 {
     setBackground(this, colour);
+#ifdef PLATFORM_HAVE_X11
     if (xcbConnection()) {
         m_byServer = true;
         // With no paint engine Qt neither paints the window nor gives it a back buffer.
@@ -72,6 +77,7 @@ PlainWindow::PlainWindow(const QColor &colour, Qt::WindowFlags flags) : QWidget(
         setAttribute(Qt::WA_NoSystemBackground);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
+#endif
 }
 
 QPaintEngine *PlainWindow::paintEngine() const
@@ -83,6 +89,7 @@ void PlainWindow::showEvent(QShowEvent *event)
 {
     // Before the window is mapped, so that the server fills it from the first frame; the native
     // window may have been made again since the last showing.
+#ifdef PLATFORM_HAVE_X11
     if (m_byServer) {
         if (!setBackPixel(xcbConnection(), xcb_window_t(winId()), palette().color(QPalette::Window))) {
             m_byServer = false;
@@ -91,6 +98,7 @@ void PlainWindow::showEvent(QShowEvent *event)
             setAttribute(Qt::WA_OpaquePaintEvent, false);
         }
     }
+#endif
     QWidget::showEvent(event);
 }
 

@@ -7,7 +7,8 @@ namespace platform {
 
 // A top-level window that shows nothing but one colour. On X11 the server fills it from the
 // window's background pixel, so a full-screen window costs no back buffer (5 MB at 1280 x 1024)
-// and no first paint before the windows over it can show. Elsewhere it is painted as usual.
+// and no first paint before the windows over it can show. Elsewhere (and in a build without
+// X11) it is painted as usual.
 class PlainWindow : public QWidget
 {
 public:

@@ -1,9 +1,7 @@
 #include "WarmUp.h"
 
+#ifdef PLATFORM_HAVE_FONTCONFIG
 #include <QAccessible>
-#include <QDBusConnection>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QThread>
 
 #include <fontconfig/fontconfig.h>
@@ -13,21 +11,13 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#endif
 
 namespace platform {
 
-namespace {
+#ifdef PLATFORM_HAVE_FONTCONFIG
 
-template<typename Work>
-std::thread startThread(Work work)
-{
-    try {
-        return std::thread(std::move(work));
-    } catch (const std::system_error &) {
-        // No thread to be had: the toolkit does the work itself, a little later.
-        return std::thread();
-    }
-}
+namespace {
 
 // A bus to connect to; without one, connecting forks a launcher that starts one.
 bool sessionBusRunning()
@@ -45,47 +35,43 @@ bool sessionBusRunning()
 WarmUp::WarmUp()
 {
     // The toolkit takes the first thread that asks for its thread data as the main one; that must
-    // be this one, not a warm-up's.
+    // be this one, not the warm-up's.
     QThread::currentThread();
-    m_fontConfiguration = startThread([] { FcInit(); });
-    if (sessionBusRunning())
-        m_sessionBus = startThread([] { QDBusConnection::sessionBus(); });
-}
-
-WarmUp::~WarmUp()
-{
-    finish();
+    try {
+        m_fontConfiguration = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the toolkit reads the configuration itself, a little later.
+    }
 }
 
 void WarmUp::applicationReady()
 {
-    if (m_fontList.joinable())
+    if (sessionBusRunning())
         return;
-    if (!m_sessionBus.joinable()) {
-        // With no bus running, the screen-reader bridge forks a launcher. A child forked while
-        // another thread allocates can hang under some allocators (the sanitizers' do), so the
-        // bridge is made here, while no thread of ours is working, rather than at the first label.
-        if (m_fontConfiguration.joinable())
-            m_fontConfiguration.join();
-        QAccessible::isActive();
-    }
-    // Listing the fonts before the configuration is read would read it a second time.
-    m_fontList = startThread([configuration = &m_fontConfiguration] {
-        if (configuration->joinable())
-            configuration->join();
-        QFontDatabase::families();
-        // The first text measured, the menu bar's, looks up the default font's fallbacks, which
-        // the font database shares between threads.
-        QFontMetrics(QFont()).height();
-    });
+    // With no bus running, the screen-reader bridge forks a launcher. A child forked while
+    // another thread allocates can hang under some allocators (the sanitizers' do), so the
+    // bridge is made here, once the configuration is read, rather than at the first label.
+    finish();
+    QAccessible::isActive();
 }
 
 void WarmUp::finish()
 {
-    // The font list's thread may have joined the configuration's: it goes first.
-    for (std::thread *thread : {&m_fontList, &m_fontConfiguration, &m_sessionBus})
-        if (thread->joinable())
-            thread->join();
+    if (m_fontConfiguration.joinable())
+        m_fontConfiguration.join();
+}
+
+#else
+
+WarmUp::WarmUp() = default;
+void WarmUp::applicationReady() {}
+void WarmUp::finish() {}
+
+#endif
+
+WarmUp::~WarmUp()
+{
+    finish();
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "Session.h"
 
 #include "platform/WarmUp.h"
+#include "platform/WindowSystem.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinter.h"
 #include "platform/Style.h"
@@ -44,9 +45,10 @@ void prepareApplication(const ProgramVariant &variant)
 int runProgram(int argc, char *argv[], const ProgramVariant &variant, const WorkingWindowFactory &working,
                std::unique_ptr<platform::PrinterProvider> printers)
 {
+    platform::preferX11InWaylandSession();
     platform::WarmUp warmUp;
     QApplication app(argc, argv);
-    // Before the warm-up's font thread resolves any font.
+    // Before any font is resolved.
     platform::installFontSubstitutes();
     warmUp.applicationReady();
     prepareApplication(variant);

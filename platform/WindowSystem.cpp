@@ -1,0 +1,24 @@
+#include "WindowSystem.h"
+
+#include <QGuiApplication>
+#include <QtGlobal>
+
+namespace platform {
+
+void preferX11InWaylandSession()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    // Wayland still, should the X server have gone.
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
+}
+
+bool windowsStackedByCompositor()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland") ||
+           (QGuiApplication::platformName() == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+}
+
+} // namespace platform
