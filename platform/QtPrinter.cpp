@@ -229,7 +229,8 @@ struct CupsClient
     PLATFORM_CUPS_CALL(ippDelete) PLATFORM_CUPS_CALL(cupsLastError) PLATFORM_CUPS_CALL(cupsLastErrorString)     \
     PLATFORM_CUPS_CALL(cupsCreateJob) PLATFORM_CUPS_CALL(cupsStartDocument)                                     \
     PLATFORM_CUPS_CALL(cupsWriteRequestData) PLATFORM_CUPS_CALL(cupsFinishDocument)                             \
-    PLATFORM_CUPS_CALL(cupsCancelJob2)
+    PLATFORM_CUPS_CALL(cupsCancelJob2) PLATFORM_CUPS_CALL(cupsGetOption) PLATFORM_CUPS_CALL(cupsUser)           \
+    PLATFORM_CUPS_CALL(cupsEncodeOptions2) PLATFORM_CUPS_CALL(ippGetInteger)
     PLATFORM_CUPS_CALLS
 #undef PLATFORM_CUPS_CALL
 };
@@ -306,13 +307,15 @@ struct Queue
 {
     QString id;       // name/instance, as Qt's printers know it
     QByteArray name;  // what jobs are sent to
+    QByteArray uri;   // the service's own queue; empty for a printer found on the network
 };
 
-// The default queue, or the first one when none is default, as Qt's printers choose. Empty with
-// NoPrinter only when the service answered that it has no queue.
+// The default queue, or the first one when none is default, as Qt's printers choose. NoPrinter
+// only when the service answered that it has no queue.
 Outcome findQueue(const CupsClient &cups, http_t *http, Queue &queue)
 {
-    // Asked first so that a silent service is told from one without printers.
+    // Asked first, and alone: a silent service costs one wait, not the several of the call below,
+    // and a service without printers is told from one that does not answer.
     ipp_t *request = cups.ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
     ipp_t *answer = cups.cupsDoRequest(http, request, "/");
@@ -337,6 +340,7 @@ Outcome findQueue(const CupsClient &cups, http_t *http, Queue &queue)
         queue.id = QString::fromLocal8Bit(chosen->name);
         if (chosen->instance)
             queue.id += QLatin1Char('/') + QString::fromLocal8Bit(chosen->instance);
+        queue.uri = cups.cupsGetOption("printer-uri-supported", chosen->num_options, chosen->options);
     }
     cups.cupsFreeDests(count, dests);
     if (chosen)
@@ -346,16 +350,41 @@ Outcome findQueue(const CupsClient &cups, http_t *http, Queue &queue)
     return {Outcome::NoPrinter, {}};
 }
 
+// A job on one of the service's own queues, asked for directly: the client's own call first
+// looks the queue up again and fetches all its attributes, three times the wait.
+int createJob(const CupsClient &cups, http_t *http, const Queue &queue, const QByteArray &title,
+              std::vector<cups_option_t> &options)
+{
+    if (queue.uri.isEmpty())
+        return cups.cupsCreateJob(http, queue.name.constData(), title.constData(), int(options.size()),
+                                  options.empty() ? nullptr : options.data());
+    ipp_t *request = cups.ippNewRequest(IPP_OP_CREATE_JOB);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queue.uri.constData());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+    cups.cupsEncodeOptions2(request, int(options.size()), options.empty() ? nullptr : options.data(),
+                            IPP_TAG_OPERATION);
+    cups.cupsEncodeOptions2(request, int(options.size()), options.empty() ? nullptr : options.data(), IPP_TAG_JOB);
+    ipp_t *answer = cups.cupsDoRequest(http, request, ("/printers/" + queue.name).constData());
+    int job = 0;
+    if (answer && cups.cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        if (ipp_attribute_t *id = cups.ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER))
+            job = cups.ippGetInteger(id, 0);
+    if (answer)
+        cups.ippDelete(answer);
+    return job;
+}
+
 // One job of one document. A job the service took but could not complete is cancelled, and so
 // is one completed after the window gave up on it: the teacher was told it did not print.
-Outcome sendJob(const CupsClient &cups, http_t *http, const QByteArray &queue, const QString &title,
+Outcome sendJob(const CupsClient &cups, http_t *http, const Queue &target, const QString &title,
                 const QByteArray &pdf, std::vector<cups_option_t> options, const std::atomic<bool> &givenUp)
 {
     if (givenUp)
         return failed("given up before the page was sent");
     const QByteArray jobTitle = title.toLocal8Bit();
-    const int job = cups.cupsCreateJob(http, queue.constData(), jobTitle.constData(), int(options.size()),
-                                       options.empty() ? nullptr : options.data());
+    const QByteArray &queue = target.name;
+    const int job = createJob(cups, http, target, jobTitle, options);
     if (job <= 0)
         return failed("the print service refused the page: " + serviceError(cups));
     bool sent = cups.cupsStartDocument(http, queue.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
@@ -420,7 +449,7 @@ Outcome printOnTheSystemPrinter(const QVector<PageText> &page, const QString &ti
                                        {const_cast<char *>("sides"), const_cast<char *>(sides)}};
     if (!portrait)
         options.push_back({const_cast<char *>("landscape"), const_cast<char *>("")});
-    return sendJob(cups, connection.http(), queue.name, title, pdf, std::move(options), givenUp);
+    return sendJob(cups, connection.http(), queue, title, pdf, std::move(options), givenUp);
 }
 #else
 // Without the print client's header: Qt's own print path, still off the window's thread.
