@@ -4,6 +4,7 @@
 #include "DrillWindow.h"
 
 #include "platform/ActivationWatch.h"
+#include "shell/FrmInizio.h"
 #include "shell/Session.h"
 
 #include <QPointer>
@@ -39,6 +40,7 @@ public:
     void open() override
     {
         ensureLoaded();
+        m_window->setHandBack(m_session.startWindow());
         platform::ActivationWatch::openFromProgram(m_window);
         if (!m_fontsAsked) {
             // Once the window is up: the pupil is reading it, not typing yet.

@@ -18,7 +18,27 @@ QWidget *widgetOf(const QWindow *window)
             return widget;
     return nullptr;
 }
+QPointer<QWidget> &lastForward()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
 } // namespace
+
+QWidget *lastBroughtForward()
+{
+    return lastForward().data();
+}
+
+void bringForward(QWidget *window)
+{
+    lastForward() = window;
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized); // maximised stays so
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 
 ActivationWatch::ActivationWatch(QObject *parent) : QObject(parent)
 {
@@ -59,11 +79,15 @@ void ActivationWatch::openFromProgram(QWidget *window)
 {
     ActivationWatch &watch = instance();
     const QWindow *handle = window->windowHandle();
+    const bool minimised = window->windowState() & Qt::WindowMinimized;
     // Already active: there is no activation to come.
-    watch.m_expected = handle && handle == QGuiApplication::focusWindow() ? nullptr : window;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    const bool active = handle && handle == QGuiApplication::focusWindow();
+    watch.m_expected = active ? nullptr : window;
+    bringForward(window);
+    // A minimised window can keep the focus (some window systems leave it there): coming back
+    // is its activation, or the press that brought it would do nothing.
+    if (active && minimised)
+        Q_EMIT watch.activatedFromProgram(window);
 }
 
 void ActivationWatch::focusChanged(QWindow *now)

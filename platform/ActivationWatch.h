@@ -10,6 +10,12 @@ class QWindow;
 
 namespace platform {
 
+// Shows a window in front of the program's others and activates it; a minimised window is
+// restored first (raising and activating leave it minimised).
+void bringForward(QWidget *window);
+// The window bringForward() was last given, while it exists.
+QWidget *lastBroughtForward();
+
 // Tells when one of the program's own windows becomes active coming from another of its own
 // windows (not from a message box, and not from another application).
 class ActivationWatch : public QObject
@@ -24,7 +30,7 @@ public:
 
     // Runs step whenever window becomes active coming from another program window.
     static void onActivatedFromProgram(QWidget *window, std::function<void()> step);
-    // Shows, raises and activates a window the program itself is opening: its next activation
+    // Brings forward (restoring it if minimised) a window the program itself is opening: its next activation
     // counts as coming from the program wherever the focus was before (another application, or
     // nowhere after a window closed), and even if the window manager grants it only later.
     static void openFromProgram(QWidget *window);

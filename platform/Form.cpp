@@ -3,6 +3,7 @@
 #include "ActivationWatch.h"
 #include "Looks.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -52,14 +53,19 @@ void Form::setBorder(Border border)
     }
 }
 
+QPoint placeOnScreen(const QSize &frame, const QRect &available)
+{
+    const auto along = [](int start, int room, int size) { return size <= room ? start + (room - size) / 2 : start; };
+    return {along(available.left(), available.width(), frame.width()),
+            along(available.top(), available.height(), frame.height())};
+}
+
 void Form::centreOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    move(placeOnScreen(frameGeometry().size(), screen->availableGeometry()));
 }
 
 void Form::showEvent(QShowEvent *event)
@@ -73,6 +79,19 @@ void Form::showEvent(QShowEvent *event)
     }
 }
 
+void Form::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted() || !m_handBack || !m_handBack->isVisible())
+        return;
+    // A window the program has brought forward since (the results over a drill that closes on
+    // the pupil's Yes) stays in front.
+    const QWidget *front = lastBroughtForward();
+    if (front && front != this && front != m_handBack && front->isVisible())
+        return;
+    bringForward(m_handBack);
+}
+
 void Form::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
@@ -80,10 +99,9 @@ void Form::moveEvent(QMoveEvent *event)
         const QScreen *screen = QGuiApplication::primaryScreen();
         if (!screen)
             return;
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        if (frame.topLeft() != pos())
-            move(frame.topLeft());
+        const QPoint place = placeOnScreen(frameGeometry().size(), screen->availableGeometry());
+        if (place != pos())
+            move(place);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 namespace platform {
 
@@ -10,6 +11,11 @@ enum class Border {
     FixedSingleUnmovable, // as FixedSingle, and the window snaps back if moved
     None,                 // no title bar and no task bar entry
 };
+
+// Where a window whose frame has the given size goes on a screen's available area: centred
+// along each side it fits, and against the area's top or left edge along a side it does not, so
+// that its title bar and menu stay within reach.
+QPoint placeOnScreen(const QSize &frame, const QRect &available);
 
 // A window laid out as the programs describe it: a menu bar over a client area whose
 // children sit at positions given in twips. Closing a Form unloads it (deletes it).
@@ -23,8 +29,12 @@ public:
     void setClientTwips(int width, int height);
     void setBorder(Border border);
     void centreOnScreen();
+    // The window that comes forward (restored if minimised) when this one closes, unless the
+    // program has brought another window forward since this one.
+    void setHandBack(QWidget *window) { m_handBack = window; }
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -32,6 +42,7 @@ private:
     QWidget *m_client;
     Border m_border = Border::Sizeable;
     bool m_shown = false;
+    QPointer<QWidget> m_handBack;
 };
 
 } // namespace platform

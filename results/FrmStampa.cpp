@@ -5,6 +5,7 @@
 #include "ResultsPage.h"
 #include "ResultsText.h"
 
+#include "platform/ActivationWatch.h"
 #include "platform/Controls.h"
 #include "platform/Looks.h"
 #include "shell/Session.h"
@@ -146,10 +147,8 @@ void FrmStampa::closeEvent(QCloseEvent *event)
 {
     // Hand the activation over while this window still has it, so the window beneath sees it
     // come from another of the program's windows.
-    if (m_returnTo && m_returnTo->isVisible()) {
-        m_returnTo->raise();
-        m_returnTo->activateWindow();
-    }
+    if (m_returnTo && m_returnTo->isVisible())
+        platform::bringForward(m_returnTo);
     event->accept();
     platform::Form::closeEvent(event);
 }

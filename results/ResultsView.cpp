@@ -2,6 +2,7 @@
 
 #include "FrmStampa.h"
 
+#include "platform/ActivationWatch.h"
 #include "shell/Session.h"
 
 #include <QApplication>
@@ -23,9 +24,7 @@ public:
     {
         if (!m_window)
             m_window = new FrmStampa(m_session, m_records, windowBeneath());
-        m_window->show();
-        m_window->raise();
-        m_window->activateWindow();
+        platform::bringForward(m_window);
     }
 
     void loadFonts() override

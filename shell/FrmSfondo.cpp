@@ -43,11 +43,8 @@ void FrmSfondo::load()
 
 void FrmSfondo::showStartWindow()
 {
-    if (FrmInizio *start = m_session.startWindow()) {
-        start->show();
-        start->raise();
-        start->activateWindow();
-    }
+    if (FrmInizio *start = m_session.startWindow())
+        platform::bringForward(start);
 }
 
 void FrmSfondo::mousePressEvent(QMouseEvent *event)

@@ -3,6 +3,8 @@
 #include "WorksheetWindow.h"
 
 #include "platform/ActivationWatch.h"
+#include "shell/FrmInizio.h"
+#include "shell/Session.h"
 
 #include <QPointer>
 
@@ -24,6 +26,7 @@ public:
     {
         if (!m_window)
             m_window = new WorksheetWindow(m_session);
+        m_window->setHandBack(m_session.startWindow());
         platform::ActivationWatch::openFromProgram(m_window);
     }
 

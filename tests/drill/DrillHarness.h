@@ -6,6 +6,7 @@
 #include "drill/DrillWindow.h"
 #include "drill/DrillWorkingWindow.h"
 
+#include "platform/ActivationWatch.h"
 #include "platform/Form.h"
 #include "platform/Looks.h"
 #include "platform/testing/Fakes.h"
@@ -44,7 +45,7 @@ protected:
     void closeEvent(QCloseEvent *event) override
     {
         if (m_returnTo && m_returnTo->isVisible())
-            m_returnTo->activateWindow();
+            platform::bringForward(m_returnTo);
         platform::Form::closeEvent(event);
     }
 
@@ -66,9 +67,7 @@ public:
         ++m_opens;
         if (!m_window)
             m_window = new ResultsStandIn(m_session.working().window());
-        m_window->show();
-        m_window->raise();
-        m_window->activateWindow();
+        platform::bringForward(m_window);
     }
     void loadFonts() override { ++m_fontLoads; }
     QWidget *window() const override { return m_window.data(); }
