@@ -81,6 +81,10 @@ xdotool windowfocus --sync "$info" key Escape
 sleep 0.5
 [[ -z $(xdotool search --onlyvisible --name "^Informazioni su Aritmetica a scuola\$" 2>/dev/null) ]] ||
   fail "Escape did not close the information window"
+# The information program writes where the program that started it does; a sanitizer build
+# reports there when it ends.
+sleep 1
+if grep -q -E "Sanitizer|runtime error" "$work/tallyquad.log"; then cp "$work/tallyquad.log" "$shots/info-menu-tallyquad.log"; fail "sanitizer report in $shots/info-menu-tallyquad.log"; fi
 kill "${pids[-1]}"; wait "${pids[-1]}" 2>/dev/null || true
 
 # Alone in a folder, with the information program reachable through PATH only.
