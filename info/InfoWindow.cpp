@@ -15,12 +15,14 @@ InfoWindow::InfoWindow(const QString &page, QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     auto *text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("informationText"));
+    text->setAccessibleName(QStringLiteral("Informazioni su Aritmetica a scuola"));
     text->setOpenLinks(false);
     text->setHtml(page);
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *close = buttons->addButton(QStringLiteral("Chiudi"), QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("closeButton"));
+    close->setAccessibleDescription(QStringLiteral("Chiude la finestra delle informazioni"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(buttons);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
