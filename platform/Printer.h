@@ -33,12 +33,13 @@ public:
     virtual void killDoc() = 0; // abandons the page; nothing of it is printed
 };
 
-// The printer is looked up only when a page is about to be printed.
+// The printer is looked up only when a page is about to be printed: at open(), or as late as
+// endDoc(), once the page is composed. Either may throw PrinterError when there is none.
 class PrinterProvider
 {
 public:
     virtual ~PrinterProvider() = default;
-    virtual std::unique_ptr<Printer> open() = 0; // throws PrinterError when there is none
+    virtual std::unique_ptr<Printer> open() = 0;
 };
 
 } // namespace platform
