@@ -26,18 +26,23 @@ MessageAnswer FakeMessageBoxes::show(QWidget *, const QString &text, const QStri
                                      MessageButtons buttons, MessageIcon icon)
 {
     calls.push_back({text, title, buttons, icon});
+    const std::size_t call = calls.size() - 1;
     if (whileOpen)
         whileOpen();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
+    MessageAnswer given = MessageAnswer::Yes;
     while (!answers.empty()) {
         const std::optional<MessageAnswer> answer = answers.front();
         answers.pop_front();
-        if (answer)
-            return *answer;
+        if (answer) {
+            given = *answer;
+            break;
+        }
         ++refused;
     }
-    return MessageAnswer::Yes;
+    calls[call].answer = given;
+    return given;
 }
 
 void RecordingPrinter::record(const QString &entry)
@@ -66,11 +71,26 @@ void RecordingPrinter::setBold(bool bold) { record(QStringLiteral("bold %1").arg
 void RecordingPrinter::setCurrentX(int twips) { record(QStringLiteral("x %1").arg(twips)); }
 void RecordingPrinter::setCurrentY(int twips) { record(QStringLiteral("y %1").arg(twips)); }
 void RecordingPrinter::print(const QString &text) { record(QStringLiteral("print ") + text); }
-void RecordingPrinter::endDoc() { record(QStringLiteral("end")); }
+void RecordingPrinter::endDoc()
+{
+    if (m_owner.sendingStalls)
+        m_owner.stall();
+    record(QStringLiteral("end"));
+}
 void RecordingPrinter::killDoc() { m_owner.log.append(QStringLiteral("kill")); }
+
+void FakePrinterProvider::stall()
+{
+    if (whileWaiting)
+        whileWaiting();
+    ++stalls;
+    throw PrinterError("the print service did not answer");
+}
 
 std::unique_ptr<Printer> FakePrinterProvider::open()
 {
+    if (lookupStalls)
+        stall();
     if (missing)
         throw PrinterError("no printer installed");
     ++opened;

@@ -45,6 +45,7 @@ struct MessageCall
     QString title;
     MessageButtons buttons;
     MessageIcon icon;
+    MessageAnswer answer = MessageAnswer::Ok; // what the box answered
 };
 
 class FakeMessageBoxes final : public MessageBoxes
@@ -107,6 +108,8 @@ private:
 
 // Hands out recording printers that all write into one log. failAtCall counts the printers'
 // calls from 1 over the provider's whole life (killDoc aside, which never fails); 0 never fails.
+// A print service that stalls is waited for as the real printer waits, a bounded time with the
+// windows going on (whileWaiting runs meanwhile), and then fails.
 class FakePrinterProvider final : public PrinterProvider
 {
 public:
@@ -118,6 +121,12 @@ public:
     int failAtCall = 0;
     int calls = 0;
     int opened = 0;
+    bool lookupStalls = false;  // open() gets no answer
+    bool sendingStalls = false; // endDoc() gets no answer
+    std::function<void()> whileWaiting;
+    int stalls = 0; // waits that ran out
+
+    void stall(); // waits, then throws PrinterError
 };
 
 class FakePlatform

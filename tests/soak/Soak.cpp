@@ -31,10 +31,27 @@ QList<QWidget *> programWindows()
     return windows;
 }
 
+bool minimised(const QWidget *w)
+{
+    return w->windowState() & Qt::WindowMinimized;
+}
+
+// The windows a person can reach: not the ones minimised to the task bar.
+QList<QWidget *> reachable(const QList<QWidget *> &windows)
+{
+    QList<QWidget *> kept;
+    for (QWidget *w : windows)
+        if (!minimised(w))
+            kept.append(w);
+    return kept;
+}
+
 bool usable(const QWidget *w)
 {
-    return w->isVisibleTo(w->window()) && w->isEnabled() && w->window()->isVisible();
+    return w->isVisibleTo(w->window()) && w->isEnabled() && w->window()->isVisible() && !minimised(w->window());
 }
+
+const QString printProblem = QStringLiteral("Problema di stampa nella stampante utilizzata.");
 
 template <typename T> T pick(std::mt19937_64 &rng, const QList<T> &list)
 {
@@ -71,6 +88,8 @@ Player::Player(shell::Program program, Family family, std::uint64_t seed)
     : m_program(program), m_family(std::move(family)), m_rng(seed)
 {
     m_fakes.random.strict = false;
+    // As the real printer waits for a stalled service: the windows paint, the person's input waits.
+    m_fakes.printers.whileWaiting = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     m_otherApplication = std::make_unique<QWidget>();
     m_otherApplication->resize(200, 100);
     startProgram();
@@ -86,6 +105,17 @@ void Player::startProgram()
     m_session = std::make_unique<shell::Session>(shell::variant(m_program), m_fakes.platform, m_family.windows);
     m_session->start();
     settle();
+    watchRangeButtons();
+}
+
+void Player::watchRangeButtons()
+{
+    shell::FrmInizio *start = m_session->startWindow();
+    if (!start)
+        return;
+    for (QAbstractButton *b : start->findChildren<QAbstractButton *>())
+        if (b->objectName().startsWith(QLatin1String("Command")) && !leaves(b->text()))
+            QObject::connect(b, &QAbstractButton::clicked, start, [this] { m_pressed = Press::Range; });
 }
 
 void Player::endProgram()
@@ -97,7 +127,7 @@ void Player::endProgram()
     settle();
 }
 
-QString Player::genericInvariants() const
+QString Player::genericInvariants()
 {
     QMap<QString, int> count;
     for (QWidget *w : programWindows())
@@ -105,7 +135,67 @@ QString Player::genericInvariants() const
     for (auto it = count.cbegin(); it != count.cend(); ++it)
         if (it.value() > 1)
             return QStringLiteral("%1 windows named %2").arg(it.value()).arg(it.key());
+
+    // What a background click or a range button brings forward is there to be seen.
+    const Press pressed = std::exchange(m_pressed, Press::None);
+    if (pressed != Press::None && m_session) {
+        QWidget *forward = pressed == Press::Background ? m_session->startWindow() : m_session->working().window();
+        const char *what = pressed == Press::Background ? "the background click" : "the range button";
+        if (!forward)
+            return QStringLiteral("%1 brought no window forward").arg(QLatin1String(what));
+        if (!forward->isVisible())
+            return QStringLiteral("%1 left %2 hidden").arg(QLatin1String(what), forward->objectName());
+        if (minimised(forward))
+            return QStringLiteral("%1 left %2 minimised").arg(QLatin1String(what), forward->objectName());
+    }
+
+    // A print service that stalled is reported, never taken for a page printed.
+    const int stalls = m_fakes.printers.stalls - std::exchange(m_stallsSeen, m_fakes.printers.stalls);
+    int problems = 0;
+    const std::vector<platform::testing::MessageCall> &calls = m_fakes.messages.calls;
+    for (std::size_t i = m_messagesSeen; i < calls.size(); ++i)
+        problems += calls[i].text == printProblem;
+    m_messagesSeen = calls.size();
+    if (problems < stalls)
+        return QStringLiteral("%1 stalled print services, %2 print problems told").arg(stalls).arg(problems);
     return {};
+}
+
+// The window manager's minimise button, "show desktop", and the task bar bringing a window back.
+QString Player::minimiseOrRestore()
+{
+    const QList<QWidget *> windows = programWindows();
+    QList<QWidget *> down;
+    for (QWidget *w : windows)
+        if (minimised(w))
+            down.append(w);
+    const QList<QWidget *> up = reachable(windows);
+    const bool restore = !down.isEmpty() && (up.isEmpty() || std::uniform_int_distribution<int>(0, 1)(m_rng));
+    if (restore) {
+        QWidget *w = pick(m_rng, down);
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->raise();
+        w->activateWindow();
+        return QStringLiteral("restore %1 from the task bar").arg(w->objectName());
+    }
+    if (up.isEmpty())
+        return QStringLiteral("nothing to minimise");
+    const bool everything = std::uniform_int_distribution<int>(0, 9)(m_rng) == 0;
+    const QList<QWidget *> going = everything ? up : QList<QWidget *>{pick(m_rng, up)};
+    for (QWidget *w : going)
+        w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    m_minimised += going.size();
+    // The window manager hands the focus on: to a window of the program still up, or elsewhere.
+    const QList<QWidget *> left = reachable(windows);
+    if (QWidget *active = QApplication::activeWindow(); !active || minimised(active)) {
+        if (!left.isEmpty()) {
+            pick(m_rng, left)->activateWindow();
+        } else {
+            m_otherApplication->show();
+            m_otherApplication->activateWindow();
+        }
+    }
+    return everything ? QStringLiteral("show the desktop") : QStringLiteral("minimise %1").arg(going.front()->objectName());
 }
 
 QString Player::oneEvent()
@@ -118,20 +208,32 @@ QString Player::oneEvent()
         double next = m_fakes.clock.now + std::uniform_real_distribution<double>(0.0, chance(5) ? 4000.0 : 30.0)(m_rng);
         m_fakes.clock.now = std::fmod(next, 86400.0);
     }
-    // The printer fails now and then.
+    // The printer fails now and then, and its print service stops answering.
     if (chance(3))
         m_fakes.printers.failAtCall = chance(50) ? 0 : m_fakes.printers.calls + number(1, 40);
     m_fakes.printers.missing = chance(1);
-    // Every question is answered, one way or the other.
-    while (m_fakes.messages.answers.size() < 4)
-        m_fakes.messages.answers.push_back(chance(50) ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+    if (chance(3)) {
+        m_fakes.printers.lookupStalls = chance(10);
+        m_fakes.printers.sendingStalls = chance(10);
+    }
+    // Every question is answered, one way or the other, now and then after an Escape or a
+    // click on its close box, which it refuses.
+    while (m_fakes.messages.answers.size() < 4) {
+        if (chance(15))
+            m_fakes.messages.answers.push_back(std::nullopt);
+        else
+            m_fakes.messages.answers.push_back(chance(50) ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+    }
 
-    const QList<QWidget *> windows = programWindows();
-    if (windows.isEmpty()) {
+    const QList<QWidget *> all = programWindows();
+    if (all.isEmpty()) {
         endProgram();
         startProgram();
         return QStringLiteral("program ended, started again");
     }
+    if (chance(2) || reachable(all).isEmpty())
+        return minimiseOrRestore();
+    const QList<QWidget *> windows = reachable(all);
     QWidget *active = QApplication::activeWindow();
     if (!active || !windows.contains(active))
         active = pick(m_rng, windows);
@@ -224,11 +326,12 @@ QString Player::oneEvent()
         return what;
     }
     if (kind < 85) {
-        if (shell::FrmSfondo *background = m_session->background(); showing(background)) {
+        if (shell::FrmSfondo *background = m_session->background(); showing(background) && !minimised(background)) {
             if (chance(50))
                 QTest::mouseDClick(background, Qt::LeftButton, {}, QPoint(3, 3));
             else
                 QTest::mouseClick(background, Qt::LeftButton, {}, QPoint(3, 3));
+            m_pressed = Press::Background;
             return QStringLiteral("click the background");
         }
         return QStringLiteral("no background");
@@ -285,6 +388,8 @@ Outcome Player::play(long events)
             return outcome;
         }
     }
+    outcome.minimised = m_minimised;
+    outcome.stalls = m_fakes.printers.stalls;
     return outcome;
 }
 

@@ -37,6 +37,8 @@ struct Outcome
     long failedAt = -1; // event number, from 0
     QString what;       // the broken invariant and the events that led to it
     long restarts = 0;  // times the program ended and was started again
+    long minimised = 0; // windows minimised, one by one or by showing the desktop
+    long stalls = 0;    // print services that stopped answering while a page was on its way
 };
 
 class Player
@@ -51,7 +53,9 @@ private:
     void startProgram();
     void endProgram();
     QString oneEvent();
-    QString genericInvariants() const;
+    QString minimiseOrRestore();
+    QString genericInvariants();
+    void watchRangeButtons();
 
     shell::Program m_program;
     Family m_family;
@@ -60,6 +64,11 @@ private:
     std::unique_ptr<shell::Session> m_session;
     std::unique_ptr<class QWidget> m_otherApplication; // a window the watch does not count as ours
     bool m_focused = true;
+    // The window the event's background click or range button was to bring forward.
+    enum class Press { None, Background, Range } m_pressed = Press::None;
+    int m_stallsSeen = 0;
+    std::size_t m_messagesSeen = 0;
+    long m_minimised = 0;
 };
 
 } // namespace soak

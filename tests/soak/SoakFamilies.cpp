@@ -4,6 +4,7 @@
 
 #include "drill/DrillWindow.h"
 #include "drill/Formatting.h"
+#include "platform/testing/Fakes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace soak {
 
@@ -233,10 +235,44 @@ struct DrillSeen
     long judgedLines = 0;
     int deepest = 0;     // highest progressive reached
     long seriesDone = 0; // times the fortieth answer was judged
+    std::size_t messagesSeen = 0;
+    long questions = 0, refused = 0;
 };
+
+// The end-of-series question asked since the last look: a Yes keeps the forty lines, only a No
+// empties them; an Escape or the close box, which the box refuses, does neither.
+QString checkQuestion(shell::Session &session, DrillSeen &seen)
+{
+    auto *boxes = dynamic_cast<platform::testing::FakeMessageBoxes *>(&session.platform().messages);
+    if (!boxes)
+        return {};
+    seen.refused = boxes->refused;
+    const std::size_t from = std::exchange(seen.messagesSeen, boxes->calls.size());
+    for (std::size_t i = from; i < boxes->calls.size(); ++i) {
+        const platform::testing::MessageCall &call = boxes->calls[i];
+        if (call.title != QLatin1String("FINE ESERCITAZIONE"))
+            continue;
+        ++seen.questions;
+        auto *window = qobject_cast<drill::DrillWindow *>(session.working().window());
+        if (!window || i + 1 != boxes->calls.size())
+            continue; // closed with the answer, or more happened since
+        const drill::DrillRecords &records = window->flow().records();
+        const bool kept = records.progress.progressive == 40 && records.log.records[40].contains(QLatin1Char('('));
+        bool emptied = records.progress.progressive == 1;
+        for (std::size_t slot = 2; slot <= 40; ++slot)
+            emptied = emptied && records.log.records[slot].isEmpty();
+        if (call.answer == platform::MessageAnswer::Yes && !kept)
+            return QStringLiteral("the question answered Yes lost the series");
+        if (call.answer == platform::MessageAnswer::No && !emptied)
+            return QStringLiteral("the question answered No kept the series");
+    }
+    return {};
+}
 
 QString checkDrill(shell::Session &session, DrillSeen &seen)
 {
+    if (const QString wrong = checkQuestion(session, seen); !wrong.isEmpty())
+        return wrong;
     auto *window = qobject_cast<drill::DrillWindow *>(session.working().window());
     if (!window)
         return {};
@@ -317,10 +353,13 @@ Family family(shell::Program program)
         auto seen = std::make_shared<DrillSeen>();
         return {drillWindows(), [seen](shell::Session &session) { return checkDrill(session, *seen); },
                 [seen] {
-                    return QStringLiteral("%1 judged log lines checked, %2 whole series, deepest operation %3")
+                    return QStringLiteral("%1 judged log lines checked, %2 whole series, deepest operation %3, "
+                                          "%4 end-of-series questions, %5 Escapes and close boxes refused")
                         .arg(seen->judgedLines)
                         .arg(seen->seriesDone)
-                        .arg(std::min(seen->deepest, 40));
+                        .arg(std::min(seen->deepest, 40))
+                        .arg(seen->questions)
+                        .arg(seen->refused);
                 },
                 [](shell::Session &session) { return rightAnswer(session); }};
     }

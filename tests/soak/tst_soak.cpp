@@ -67,8 +67,9 @@ void SoakTest::everyProgramKeepsItsInvariants()
 
     if (!outcome.passed)
         QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seed).arg(outcome.failedAt).arg(outcome.what)));
-    qInfo("soak %s: the program ended and started again %ld times", qPrintable(shell::variant(program).name),
-          outcome.restarts);
+    qInfo("soak %s: the program ended and started again %ld times; %ld windows minimised; %ld print services "
+          "stalled",
+          qPrintable(shell::variant(program).name), outcome.restarts, outcome.minimised, outcome.stalls);
     if (family.summary)
         qInfo("soak %s: %s", qPrintable(shell::variant(program).name), qPrintable(family.summary()));
 }
