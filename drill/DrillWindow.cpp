@@ -16,6 +16,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace drill {
 
@@ -52,6 +58,83 @@ void applyStyle(QWidget *widget, const TextStyle &style)
         widget->setFont(font);
     }
 }
+
+// A heading line of the times table ("Eser.", "Oper.", "Tempo" ...), whose words the designed
+// blanks placed each in one column between the table's rules. A substituted face has other
+// widths for a blank and a letter, and the rules ran through "Tempo parziale" and "Tempo
+// totale": each word is drawn centred in the column its place in the text falls in, and where a
+// word is wider than its column the heading's size comes down until every word fits.
+class ColumnHeading final : public QLabel
+{
+public:
+    // Column edges in twips, from the frame's left: the label's own ends and the rules.
+    ColumnHeading(QWidget *parent, const char *name, const QString &text, Place place, std::vector<int> rules)
+        : QLabel(parent), m_place(place), m_rules(std::move(rules))
+    {
+        setObjectName(QString::fromUtf8(name));
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        platform::placeTwips(this, place.left, place.top, place.width, place.height);
+    }
+
+    struct Word
+    {
+        QString text;
+        QRect column; // in this label's coordinates, the rules' pixels left out
+    };
+
+    std::vector<Word> words() const
+    {
+        std::vector<int> edges{0};
+        for (int rule : m_rules)
+            edges.push_back(platform::twipsToPixels(rule) - platform::twipsToPixels(m_place.left));
+        edges.push_back(width());
+        std::vector<Word> found;
+        const QString line = text();
+        static const QRegularExpression word(QStringLiteral("\\S+"));
+        for (auto it = word.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            // Where the designer's blanks put the word's middle, each character one step wide.
+            const double middle = (m.capturedStart() + m.capturedLength() / 2.0) / line.size() * width();
+            std::size_t column = 0;
+            while (column + 2 < edges.size() && middle >= edges[column + 1])
+                ++column;
+            const int left = edges[column] + (column > 0 ? 1 : 0), right = edges[column + 1];
+            found.push_back({m.captured(), QRect(left, 0, right - left, height())});
+        }
+        return found;
+    }
+
+    QFont fittedFont() const
+    {
+        QFont fitted = font();
+        const std::vector<Word> all = words();
+        for (qreal points = fitted.pointSizeF(); points > 4; points -= 0.25) {
+            fitted.setPointSizeF(points);
+            const QFontMetricsF metrics(fitted);
+            constexpr qreal margin = 2; // clear of the rule on either side
+            if (std::all_of(all.begin(), all.end(), [&](const Word &w) {
+                    return metrics.boundingRect(w.text).width() + 2 * margin <= w.column.width();
+                }))
+                break;
+        }
+        return fitted;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setFont(fittedFont());
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (const Word &w : words())
+            painter.drawText(w.column, Qt::AlignHCenter | Qt::AlignTop, w.text);
+    }
+
+private:
+    Place m_place;
+    std::vector<int> m_rules;
+};
 
 // Qt resolves a widget's whole palette again at every setting, changed or not, and the window
 // renders at every key: a fifth of a key's time went there. Only a changed colour is set.
@@ -220,8 +303,10 @@ void DrillWindow::buildFrames()
     platform::placeTwips(m_right, 1920, 240, 3495, 255);
     m_wrong = new StarRow(m_valutazione, QStringLiteral("LblNo"), counter);
     platform::placeTwips(m_wrong, 1860, 1170, 3495, 255);
-    for (StarRow *row : {m_right, m_wrong})
+    for (StarRow *row : {m_right, m_wrong}) {
         applyStyle(row, {sansSerif, 24, true});
+        row->reachEveryColumn();
+    }
     platform::setForeground(m_right, blue);
     // A substituted face may be wider than the designed one: a caption grows rather than
     // lose its end ("Esercizio r"); there is room up to the counter.
@@ -233,9 +318,14 @@ void DrillWindow::buildFrames()
     m_elaborazione = platform::makeFrame(client(), QStringLiteral("frmElaborazione"), QStringLiteral("ELABORAZIONE"),
                                          l.elaborazione);
     const TextStyle small{sansSerif, 8.25, true};
-    label(m_elaborazione, "Label5", QStringLiteral(" Eser.    Oper.   Tempo      Tempo "), {240, 360, 3015, 255}, small);
-    label(m_elaborazione, "Label4", QStringLiteral("                        parziale    totale"), {240, 600, 3015, 255},
-          small);
+    // The column rules between the four columns of the table.
+    const std::vector<int> rules = {840, 1560, 2400};
+    applyStyle(new ColumnHeading(m_elaborazione, "Label5", QStringLiteral(" Eser.    Oper.   Tempo      Tempo "),
+                                 {240, 360, 3015, 255}, rules),
+               small);
+    applyStyle(new ColumnHeading(m_elaborazione, "Label4", QStringLiteral("                        parziale    totale"),
+                                 {240, 600, 3015, 255}, rules),
+               small);
     auto cell = [&](const char *name, int left, std::uint32_t colour) {
         QLabel *c = label(m_elaborazione, name, QString(), {left, 960, 480, 480}, timesFont);
         platform::setForeground(c, bgr(colour));
@@ -250,16 +340,16 @@ void DrillWindow::buildFrames()
     m_total = cell("LblTempoTotale", 2535, 0x000000FF);
     m_total->setToolTip(QStringLiteral("Secondi impiegati per ogni esercizio"));
 
-    // The column rules between the four columns of the table.
-    const int rules[] = {840, 1560, 2400};
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < rules.size(); ++i) {
         auto *line = new QFrame(m_elaborazione);
-        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+        line->setObjectName(QStringLiteral("Line%1").arg(int(i) + 1));
         line->setFrameShape(QFrame::VLine);
         line->setFrameShadow(QFrame::Plain);
         line->setLineWidth(1);
+        // The line is drawn down the middle of a widget a pixel wider each side: one pixel wide at a
+        // fractional scale, the widget began between device pixels and the line fell outside it.
         const QRect r = platform::twipsRect(rules[i], 360, 0, 840);
-        line->setGeometry(r.left(), r.top(), 1, r.height());
+        line->setGeometry(r.left() - 1, r.top(), 3, r.height());
     }
 }
 
@@ -429,12 +519,16 @@ void DrillWindow::render()
     m_partial->setText(s.partialTime);
     m_total->setText(s.totalTime);
 
-    m_verifica->setVisible(s.verificaVisible);
-    m_operazione->setVisible(s.operazioneVisible);
-    m_esercizio->setVisible(s.esercizioVisible);
-    m_fine->setVisible(s.fineVisible);
-    m_viewButton->setVisible(s.viewVisible);
-    m_prompt->setVisible(s.promptVisible);
+    // What shows comes out before what goes: a focused button that hides hands the focus on
+    // to the next one in the tab order, and that must already be there (after a click on
+    // CmdVerifica, CmdOperazione), or the focus falls back into the locked answer box.
+    const std::pair<QWidget *, bool> shown[] = {{m_verifica, s.verificaVisible}, {m_operazione, s.operazioneVisible},
+                                                {m_esercizio, s.esercizioVisible}, {m_fine, s.fineVisible},
+                                                {m_viewButton, s.viewVisible},     {m_prompt, s.promptVisible}};
+    for (bool showing : {true, false})
+        for (const auto &[widget, visible] : shown)
+            if (visible == showing)
+                widget->setVisible(visible);
 
     switch (s.focus) {
     case DrillScreen::Focus::Keep: break;

@@ -2,7 +2,11 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 namespace drill {
 
@@ -39,18 +43,59 @@ std::vector<int> StarRow::columnCentres() const
     return centres;
 }
 
+QFont StarRow::starFont() const
+{
+    if (m_starMeasured && m_starFont == font() && m_starRoom == height())
+        return m_fittedFont;
+    // The star's own outline, not the line's height: the 24-point glyph stands well above the
+    // row's designed box, and drawn from the top of the line its tip was cut off. It is centred
+    // in the box instead, and a star taller than the box is drawn smaller.
+    QFont fitted = font();
+    for (qreal points = fitted.pointSizeF(); points > 4; points -= 0.5) {
+        fitted.setPointSizeF(points);
+        QPainterPath star;
+        star.addText(0, 0, fitted, QStringLiteral("*"));
+        if (star.boundingRect().height() <= height() - 2)
+            break;
+    }
+    QPainterPath star;
+    star.addText(0, 0, fitted, QStringLiteral("*"));
+    m_starInk = star.boundingRect();
+    m_fittedFont = fitted;
+    m_starFont = font();
+    m_starRoom = height();
+    m_starMeasured = true;
+    return fitted;
+}
+
+void StarRow::reachEveryColumn()
+{
+    starFont();
+    const std::vector<int> centres = columnCentres();
+    if (centres.empty())
+        return;
+    constexpr int room = 1;
+    const int half = int(std::ceil(m_starInk.width() / 2)) + room;
+    const int left = std::max(0, half - centres.front());
+    const int right = std::max(0, centres.back() + half - width());
+    if (left > 0 || right > 0)
+        setGeometry(x() - left, y(), width() + left + right, height());
+}
+
 void StarRow::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
     const std::vector<int> centres = columnCentres();
     const int stars = int(text().count(QLatin1Char('*')));
-    const QFontMetrics metrics(font());
-    const int starWidth = metrics.horizontalAdvance(QLatin1Char('*'));
-    for (int n = 0; n < stars && n < int(centres.size()); ++n)
-        painter.drawText(QRect(centres[std::size_t(n)] - starWidth, 0, 2 * starWidth, height()),
-                         Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("*"));
+    if (stars == 0)
+        return;
+    QPainter painter(this);
+    painter.setFont(starFont());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const qreal baseline = (height() - m_starInk.height()) / 2 - m_starInk.top();
+    for (int n = 0; n < stars && n < int(centres.size()); ++n) {
+        const qreal left = centres[std::size_t(n)] - m_starInk.center().x();
+        painter.drawText(QPointF(left, baseline), QStringLiteral("*"));
+    }
 }
 
 } // namespace drill

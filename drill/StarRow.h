@@ -19,6 +19,10 @@ public:
     // Horizontal centres, in this label's coordinates, of the counter's ten numbers.
     std::vector<int> columnCentres() const;
 
+    // Widens the row where a star over the first or the last number would reach past its ends:
+    // the row was laid out from the counter's left, and the first star's half over it was cut.
+    void reachEveryColumn();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -30,6 +34,14 @@ private:
     mutable QString m_measuredText;
     mutable QFont m_measuredFont;
     mutable std::vector<std::pair<int, int>> m_spans; // start and width of each number
+
+    // The star's font, made to fit the row's height, and its outline's bounds at the baseline.
+    QFont starFont() const;
+    mutable bool m_starMeasured = false;
+    mutable QFont m_starFont;
+    mutable int m_starRoom = 0;
+    mutable QFont m_fittedFont;
+    mutable QRectF m_starInk;
 };
 
 } // namespace drill

@@ -97,6 +97,8 @@ private Q_SLOTS:
     void enterOnLockedBoxDoesNothing();
     void checkButtonOnEmptiedBoxIsRefusedLikeEnter();
     void clickInBoxMovesOnOnlyAfterTheJudgement();
+    void enterAfterClickingTheCheckButtonShowsTheNextOperation_data();
+    void enterAfterClickingTheCheckButtonShowsTheNextOperation();
 
     // timing
     void answerTimedAcrossMidnightCountsTheRealSeconds();
@@ -318,6 +320,35 @@ void AnswerEntryTest::clickInBoxMovesOnOnlyAfterTheJudgement()
     QTest::mouseClick(o.run.button(QStringLiteral("CmdVerifica")), Qt::LeftButton);
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), o.run.button(QStringLiteral("CmdOperazione")));
+}
+
+void AnswerEntryTest::enterAfterClickingTheCheckButtonShowsTheNextOperation_data()
+{
+    QTest::addColumn<Program>("program");
+    for (Program p : {Program::tallyquad, Program::tallyupdown, Program::tallyup, Program::tallytimesplit,
+                      Program::tallydown, Program::tallysplit, Program::tallytimes})
+        QTest::newRow(qPrintable(shell::variant(p).name)) << p;
+}
+
+// Regression: in tallyquad the check hid its button before the next-operation button showed,
+// so the focus fell back into the locked answer box, where Enter does nothing.
+void AnswerEntryTest::enterAfterClickingTheCheckButtonShowsTheNextOperation()
+{
+    QFETCH(Program, program);
+    Opened o(program);
+    QVERIFY(o.opened);
+    QLineEdit *box = o.run.box();
+    QTest::keyClicks(box, o.expected());
+    QTest::mouseClick(o.run.button(QStringLiteral("CmdVerifica")), Qt::LeftButton);
+    QCOMPARE(o.run.label("LblEsito")->text(), QStringLiteral("E s a t t o"));
+    QCOMPARE(QApplication::focusWidget(), o.run.button(QStringLiteral("CmdOperazione")));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(o.run.label("LblOperazione")->text(), QStringLiteral("2"));
+    QCOMPARE(o.run.label("LblEsito")->text(), QString());
+    QVERIFY(!box->isReadOnly());
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), box);
 }
 
 // Regression: the clock restarts at midnight, and the answer's seconds came out negative.

@@ -264,7 +264,7 @@ void DrillWindowTest::eachProgramsWindow()
     std::sort(rules.begin(), rules.end(), [](QFrame *a, QFrame *b) { return a->x() < b->x(); });
     const int xs[] = {840, 1560, 2400};
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(rules[i]->x(), px(xs[i]));
+        QCOMPARE(rules[i]->x() + rules[i]->width() / 2, px(xs[i])); // the line runs down the middle
         QCOMPARE(rules[i]->y(), px(360));
         QCOMPARE(rules[i]->y() + rules[i]->height(), px(1200));
     }
@@ -316,6 +316,13 @@ void DrillWindowTest::fourOperationWindowAsDesigned()
             // Captions may grow to their text, never into the counter and the stars.
             QVERIFY2(actual.width() >= designed.width() && actual.right() < px(1860), p.name);
             actual.setWidth(designed.width());
+        }
+        if (name == "LblSi" || name == "LblNo") {
+            // A star row may widen to hold the first and last star whole, at its own height.
+            QVERIFY2(actual.contains(designed) && actual.top() == designed.top() &&
+                         actual.height() == designed.height() && actual.left() > px(1695),
+                     p.name);
+            actual = designed;
         }
         QVERIFY2(actual == designed, p.name);
     }
