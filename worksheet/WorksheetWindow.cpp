@@ -34,11 +34,39 @@ constexpr std::uint32_t frameBack = 0x00FF8080;
 
 const QString arial = QStringLiteral("Arial");
 
-// An option button whose caption wraps inside its place, as the two-line captions need.
+// An option button whose caption wraps inside its place onto the two lines it was laid out
+// for. Fusion keeps a wider gap after the indicator than the designed face did, and in that
+// room "10 operazioni" no longer fits a line; the caption starts closer to the indicator, and
+// if a substituted face is wider still, its size comes down until the two lines hold it.
 class WrappingRadio final : public QRadioButton
 {
 public:
     using QRadioButton::QRadioButton;
+
+    static constexpr int lines = 2;
+
+    QRect captionRect() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        constexpr int gap = 3;
+        return QRect(QPoint(indicator.right() + 1 + gap, 0), QPoint(width() - 1, height() - 1));
+    }
+
+    QFont captionFont() const
+    {
+        const QRect room = captionRect();
+        QFont font = this->font();
+        for (qreal points = font.pointSizeF(); points > 4; points -= 0.25) {
+            font.setPointSizeF(points);
+            const QFontMetricsF metrics(font);
+            const QRectF needed = metrics.boundingRect(QRectF(room), Qt::TextWordWrap, text());
+            if (needed.width() <= room.width() && needed.height() <= lines * metrics.lineSpacing() + 0.5)
+                break;
+        }
+        return font;
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -46,12 +74,11 @@ protected:
         QPainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
-        const QString caption = option.text;
         option.text.clear();
         style()->drawControl(QStyle::CE_RadioButton, &option, &painter, this);
-        const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        painter.setFont(captionFont());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+        painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
     }
 };
 
@@ -63,6 +90,9 @@ QRadioButton *makeOption(QWidget *frame, const QString &name, const QString &cap
     platform::placeTwips(option, place.left, place.top, place.width, place.height);
     platform::setStyle(option, {arial, 8.25, false});
     platform::setBackground(option, bgr(windowBack));
+    // A button fills its background with the button colour, not the window's: the whole face
+    // would be grey around the indicator.
+    option->setBackgroundRole(QPalette::Window);
     return option;
 }
 
