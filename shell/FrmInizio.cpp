@@ -91,6 +91,8 @@ void FrmInizio::build()
     for (const LabelRow &title : row.titles) {
         QLabel *label = platform::makeLabel(area, title.name, title.text, title.place);
         label->setAlignment(Qt::AlignCenter);
+        // A title of one word fills the first label; the second has nothing to show.
+        label->setVisible(!title.text.isEmpty());
         platform::setStyle(label, row.titleStyle);
         platform::setBackground(label, bgr(row.titleBack));
         platform::setForeground(label, bgr(row.titleText));

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace shell {
@@ -129,5 +130,9 @@ struct ProgramVariant
 };
 
 const ProgramVariant &variant(Program program);
+
+// A title shown over two labels, cut at the blank nearest its middle; a title of one word stays
+// whole in the first.
+std::pair<QString, QString> splitTitle(const QString &product);
 
 } // namespace shell

@@ -37,17 +37,40 @@ RangeButtonRow button(int k, const char *caption, int rangeMin, int rangeMax, in
     return row;
 }
 
-// One title label, or the product name split over Label2 and Label4.
+} // namespace
+
+std::pair<QString, QString> splitTitle(const QString &product)
+{
+    // The blank nearest the middle, so that neither line is much the longer; a word is never cut.
+    const qsizetype middle = product.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < product.size(); ++i)
+        if (product.at(i) == QLatin1Char(' ') && (best < 0 || qAbs(i - middle) < qAbs(best - middle)))
+            best = i;
+    if (best < 0)
+        return {product, QString()};
+    return {product.left(best).trimmed(), product.mid(best + 1).trimmed()};
+}
+
+namespace {
+
+// One title label, or the product name over Label2 and Label4; a name of one word fills both
+// lines' room in Label2.
 void titles(StartWindowRow &s, const QString &product, const char *single, int top, int height)
 {
     const int left = 1320, width = 9240;
     if (single) {
         s.titles = {{QString::fromUtf8(single), product, {left, top, width, height}}};
-    } else {
-        const int half = int(product.size()) / 2;
-        s.titles = {{QStringLiteral("Label2"), product.left(half), {left, top, width, height}},
-                    {QStringLiteral("Label4"), product.mid(half), {left, top + height, width, height}}};
+        return;
     }
+    const auto [first, second] = splitTitle(product);
+    if (second.isEmpty()) {
+        s.titles = {{QStringLiteral("Label2"), first, {left, top, width, 2 * height}},
+                    {QStringLiteral("Label4"), QString(), {left, top + 2 * height, width, 0}}};
+        return;
+    }
+    s.titles = {{QStringLiteral("Label2"), first, {left, top, width, height}},
+                {QStringLiteral("Label4"), second, {left, top + height, width, height}}};
 }
 
 void family(StartWindowRow &s, const char *name, const char *text, int top, double points)
