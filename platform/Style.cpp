@@ -139,6 +139,29 @@ void drawGroupBoxShape(QPainter *painter, const QSize &size)
 
 namespace {
 
+// A button's face in one colour, the colour its window gives it, inside Fusion's outline: Fusion
+// runs a gradient from a much lighter tint down to the colour, which left a yellow face pale and
+// a light one white. The closed list of a combo box is drawn through the same panel.
+void drawFlatButtonPanel(const QStyleOption *option, QPainter *painter)
+{
+    const QColor face = option->palette.color(QPalette::Button);
+    const bool down = option->state & (QStyle::State_Sunken | QStyle::State_On);
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    const bool isDefault = button && (button->features & QStyleOptionButton::DefaultButton) &&
+                           (option->state & QStyle::State_Enabled);
+    const bool keyboardFocus =
+        (option->state & QStyle::State_HasFocus) && (option->state & QStyle::State_KeyboardFocusChange);
+    // Fusion's outline colours: a darker window colour, or the highlight for the default button.
+    const QColor outline = (isDefault || keyboardFocus) ? option->palette.color(QPalette::Highlight).darker(125)
+                                                        : option->palette.color(QPalette::Window).darker(140);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(outline, 1));
+    painter->setBrush(down ? face.darker(110) : face);
+    painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    painter->restore();
+}
+
 class ProgramStyle final : public QProxyStyle
 {
 public:
@@ -149,6 +172,10 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
+        if (element == PE_PanelButtonCommand) {
+            drawFlatButtonPanel(option, painter);
+            return;
+        }
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
         if (element != PE_FrameGroupBox || !frame || (frame->features & QStyleOptionFrame::Flat)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -160,6 +187,16 @@ public:
         if (!box || box->isCheckable() || !box->title().isEmpty())
             top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
         drawGroupBoxFrame(painter, option->rect.adjusted(0, top, 0, 0));
+    }
+
+    // Fusion opens a combo box's list as a menu, in the menu's grey whatever the box's colour;
+    // as a list it drops down under the box in the box's own colours.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override

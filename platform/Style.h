@@ -6,9 +6,12 @@ class QStyle;
 
 namespace platform {
 
-// Fusion, the style that honours the windows' own faces and colours everywhere, with the menu
-// bar's overflow arrow drawn in code: Fusion would load it from an image file, and reading that
-// one image loads the image and icon plugins (and the SVG library) into every start-up.
+// Fusion, the style that honours the windows' own faces and colours everywhere, with button
+// faces (and the closed combo box) filled flat in their own colour rather than Fusion's pale
+// gradient, a combo box's list opened as a list in the box's colours rather than as a grey
+// menu, and the menu bar's overflow arrow drawn in code: Fusion would load it from an image
+// file, and reading that one image loads the image and icon plugins (and the SVG library) into
+// every start-up.
 QStyle *makeProgramStyle();
 
 // The group box frame of that style, drawn straight onto the painter; the style copies it from
