@@ -337,6 +337,8 @@ private Q_SLOTS:
     void timesHeadingsSitBetweenTheirRules();
     void starsAreWholeOverTheirNumbers_data() { programRows(shell::Family::Drill); }
     void starsAreWholeOverTheirNumbers();
+    void numberBoxesAreWhole_data() { programRows(shell::Family::Drill); }
+    void numberBoxesAreWhole();
     void resultsWindowColours_data() { programRows(shell::Family::Drill); }
     void resultsWindowColours();
 
@@ -658,6 +660,56 @@ void tst_Looks::starsAreWholeOverTheirNumbers()
     }
     QVERIFY2(std::abs(heights[0] - heights[1]) <= 1,
              qPrintable(QStringLiteral("right stars %1 high, wrong %2").arg(heights[0]).arg(heights[1])));
+}
+
+// The number boxes keep all four sides of their border at every scale.
+void tst_Looks::numberBoxesAreWhole()
+{
+    QFETCH(Program, program);
+    ProgramWindows run(program);
+    shell::FrmInizio *start = run.session.startWindow();
+    start->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(start));
+    QTest::mouseClick(child<QPushButton>(start, QStringLiteral("Command1")), Qt::LeftButton);
+    drill::DrillWindow *window = drillWindow(run);
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    const QImage image = grab(window);
+    keep(image, run.variant.name + QStringLiteral("-boxes"));
+    const QColor back = themeBack[0];
+    int boxes = 0;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->objectName().startsWith(QLatin1String("lblnumero"), Qt::CaseInsensitive) || !label->isVisible())
+            continue;
+        ++boxes;
+        // Every device pixel the label touches, its shared edge pixels too.
+        const QPoint at = label->mapTo(window, QPoint(0, 0));
+        const qreal r = scale();
+        const QRect outer(QPoint(int(std::floor(at.x() * r)), int(std::floor(at.y() * r))),
+                          QPoint(int(std::ceil((at.x() + label->width()) * r)) - 1,
+                                 int(std::ceil((at.y() + label->height()) * r)) - 1));
+        const int band = int(std::ceil(r)) + 1;
+        const struct
+        {
+            const char *side;
+            QRect strip;
+        } sides[] = {{"top", QRect(outer.left(), outer.top(), outer.width(), band)},
+                     {"bottom", QRect(outer.left(), outer.bottom() - band + 1, outer.width(), band)},
+                     {"left", QRect(outer.left(), outer.top(), band, outer.height())},
+                     {"right", QRect(outer.right() - band + 1, outer.top(), band, outer.height())}};
+        for (const auto &side : sides) {
+            // Ink along the middle twenty pixels of the side.
+            const bool across = side.strip.width() > side.strip.height();
+            const QRect middle = across ? QRect(side.strip.center().x() - 10, side.strip.top(), 20, side.strip.height())
+                                        : QRect(side.strip.left(), side.strip.center().y() - 10, side.strip.width(), 20);
+            int ink = 0;
+            for (int y = middle.top(); y <= middle.bottom(); ++y)
+                for (int x = middle.left(); x <= middle.right(); ++x)
+                    ink += isInk(image.pixel(x, y), back) ? 1 : 0;
+            QVERIFY2(ink >= 20, qPrintable(QStringLiteral("%1 has no %2 side").arg(label->objectName(),
+                                                                                   QString::fromUtf8(side.side))));
+        }
+    }
+    QCOMPARE(boxes, 2);
 }
 
 void tst_Looks::resultsWindowColours()
