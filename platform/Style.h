@@ -1,7 +1,5 @@
 #pragma once
 
-class QPainter;
-class QSize;
 class QStyle;
 
 namespace platform {
@@ -13,9 +11,5 @@ namespace platform {
 // file, and reading that one image loads the image and icon plugins (and the SVG library) into
 // every start-up.
 QStyle *makeProgramStyle();
-
-// The group box frame of that style, drawn straight onto the painter; the style copies it from
-// pieces drawn once.
-void drawGroupBoxShape(QPainter *painter, const QSize &size);
 
 } // namespace platform

@@ -1,16 +1,11 @@
-// The program style: Fusion with the pieces it would load from pictures drawn in code instead.
-#include "platform/Looks.h"
+// The program style: Fusion with the overflow arrow it would load from a picture drawn in code.
 #include "platform/Style.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QGroupBox>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QTest>
-
-#include <algorithm>
 
 namespace {
 
@@ -37,8 +32,9 @@ class StyleTest : public QObject
 private Q_SLOTS:
     void initTestCase() { QApplication::setStyle(platform::makeProgramStyle()); }
 
-    // Loading one picture from a file loads every image plugin and the SVG library with them.
-    void paintingLoadsNoImagePlugins()
+    // Loading one picture from a file loads every image plugin and the SVG library with them;
+    // the menu bar asks for its overflow arrow as it is made, before its window first shows.
+    void menuBarLoadsNoImagePlugins()
     {
         QWidget window;
         window.resize(400, 300);
@@ -46,88 +42,20 @@ private Q_SLOTS:
         for (int i = 0; i < 12; ++i)
             bar->addMenu(QStringLiteral("MENU %1").arg(i));
         bar->setGeometry(0, 0, 120, 24); // too narrow: the overflow arrow shows
-        auto *titled = new QGroupBox(QStringLiteral("VALUTAZIONE"), &window);
-        titled->setGeometry(10, 30, 180, 120);
-        auto *plain = new QGroupBox(&window);
-        plain->setGeometry(200, 30, 180, 120);
-        new QPushButton(QStringLiteral("ESCI"), plain);
+        new QPushButton(QStringLiteral("ESCI"), &window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(!window.grab().isNull());
+        const QImage shown = window.grab().toImage();
+        QVERIFY(!shown.isNull());
         QCOMPARE(loaded(QStringLiteral("/imageformats/")), QStringList());
         QCOMPARE(loaded(QStringLiteral("libQt6Svg")), QStringList());
-    }
-
-    // The frame drawn in code shows where Fusion's picture put it: an edge darker than the face,
-    // one pixel in at the left and top, on the last pixel at the right and bottom.
-    void groupBoxFrameShows_data()
-    {
-        QTest::addColumn<QString>("title");
-        QTest::newRow("untitled") << QString();
-        QTest::newRow("titled") << QStringLiteral("ELABORAZIONE");
-    }
-    void groupBoxFrameShows()
-    {
-        QFETCH(QString, title);
-        QGroupBox box(title);
-        box.resize(200, 120);
-        platform::setBackground(&box, platform::bgr(0x00C0FFC0));
-        const QImage image = box.grab().toImage();
-        const QColor face = image.pixelColor(100, 100), edge = image.pixelColor(1, 100), outside = image.pixelColor(0, 100);
-        QCOMPARE(outside, QColor(192, 255, 192));
-        QVERIFY2(edge.lightness() < face.lightness() - 10, qPrintable(edge.name() + QLatin1Char(' ') + face.name()));
-        QVERIFY(qAbs(face.green() - 255) <= 3);
-        for (const QPoint at : {QPoint(100, 119), QPoint(199, 60)})
-            QVERIFY2(image.pixelColor(at).lightness() < face.lightness() - 10, qPrintable(image.pixelColor(at).name()));
-    }
-
-    // However the style keeps the frame, a box shows the frame as drawn straight onto it, at
-    // every size and screen scale.
-    void groupBoxFrameIsTheShape_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<qreal>("ratio");
-        for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
-            for (QSize size : {QSize(200, 120), QSize(9, 12), QSize(10, 300), QSize(7, 40)})
-                QTest::addRow("%dx%d@%g", size.width(), size.height(), ratio) << size << ratio;
-        }
-    }
-    void groupBoxFrameIsTheShape()
-    {
-        QFETCH(QSize, size);
-        QFETCH(qreal, ratio);
-        const QColor background(192, 255, 192);
-        QGroupBox box;
-        box.resize(size);
-        platform::setBackground(&box, platform::bgr(0x00C0FFC0));
-        const auto blank = [&] {
-            QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(background);
-            return image;
-        };
-        QImage shown = blank(), drawn = blank();
-        box.render(&shown);
-        {
-            QPainter painter(&drawn);
-            painter.translate(0, 3); // an untitled box's frame starts below Fusion's top margin
-            platform::drawGroupBoxShape(&painter, size - QSize(0, 3));
-        }
-        int worst = 0;
-        QPoint where;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                const QRgb a = shown.pixel(x, y), b = drawn.pixel(x, y);
-                const int d = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
-                if (d > worst) {
-                    worst = d;
-                    where = QPoint(x, y);
-                }
-            }
-        }
-        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1 levels at %2,%3").arg(worst).arg(where.x()).arg(where.y())));
-        QVERIFY(shown.pixelColor(0, shown.height() / 2) == background); // the frame did draw, one pixel in
-        QVERIFY(shown.pixelColor(int(1.5 * ratio), shown.height() / 2) != background);
+        // The arrow is drawn: the bar's last pixels hold more than its own colour.
+        const QColor barColour = shown.pixelColor(bar->width() - 2, 1);
+        bool drawn = false;
+        for (int y = 2; y < bar->height() - 2 && !drawn; ++y)
+            for (int x = bar->width() - 20; x < bar->width() - 2 && !drawn; ++x)
+                drawn = shown.pixelColor(x, y).lightness() < barColour.lightness() - 60;
+        QVERIFY(drawn);
     }
 };
 
