@@ -1,6 +1,8 @@
 #include "WindowSystem.h"
 
 #include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 
 namespace platform {
@@ -19,6 +21,15 @@ bool windowsStackedByCompositor()
 {
     return QGuiApplication::platformName() == QLatin1String("wayland") ||
            (QGuiApplication::platformName() == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+}
+
+void keepOver(QWidget *window, QWidget *under)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return;
+    window->winId();
+    under->winId();
+    window->windowHandle()->setTransientParent(under->windowHandle());
 }
 
 } // namespace platform

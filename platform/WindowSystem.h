@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace platform {
 
 // In a Wayland session the programs run through XWayland unless the user has chosen a platform
@@ -11,5 +13,10 @@ void preferX11InWaylandSession();
 // Whether a Wayland compositor stacks the windows, natively or through XWayland: it puts each
 // newly shown window on top and may ignore a program's asking to raise one.
 bool windowsStackedByCompositor();
+
+// Keeps `window` over `under` on a native Wayland platform: it becomes `under`'s child, which
+// a compositor keeps over its parent when the parent is activated. Elsewhere it does nothing,
+// as a child window would leave the task bar. Before `window` is first shown.
+void keepOver(QWidget *window, QWidget *under);
 
 } // namespace platform

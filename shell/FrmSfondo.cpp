@@ -6,6 +6,7 @@
 
 #include "platform/ActivationWatch.h"
 #include "platform/Looks.h"
+#include "platform/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -26,16 +27,27 @@ FrmSfondo::FrmSfondo(Session &session)
 
 void FrmSfondo::load()
 {
-    // The pupil waits for the start window; the screen behind it fills a moment later. Mapping the
-    // full-screen window first would hold the start window back while the server fills the screen.
     auto *start = new FrmInizio(m_session);
     m_session.setStartWindow(start);
+    const auto cover = [this] {
+        // Without a window manager "maximised" means nothing, so cover the screen explicitly.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->geometry());
+        setWindowState(Qt::WindowMaximized);
+        show();
+    };
+    // A Wayland compositor puts each window shown on top and may raise none on request: there the
+    // background goes under the start window by being shown first.
+    if (platform::windowsStackedByCompositor()) {
+        cover();
+        platform::keepOver(start, this);
+        start->show();
+        return;
+    }
+    // The pupil waits for the start window; the screen behind it fills a moment later. Mapping the
+    // full-screen window first would hold the start window back while the server fills the screen.
     start->show();
-    // Without a window manager "maximised" means nothing, so cover the screen explicitly.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
-    setWindowState(Qt::WindowMaximized);
-    show();
+    cover();
     // Mapped last, the background would otherwise lie over the start window.
     start->raise();
     start->activateWindow();

@@ -1,0 +1,577 @@
+// The programs in a Wayland session. Weston, the reference compositor, runs on a virtual X display
+// of the test's own through its X11 back end, so that the key presses and clicks sent to that
+// display reach the programs through the compositor as a person's do (its headless back end has
+// no seat at all); XWayland serves the programs that take the X11 path. What the compositor shows
+// is read from that display, and each program window's own content is compared with it: a window
+// stands over the others where the output shows its content unchanged.
+
+#include "PdfText.h"
+#include "PrivateCups.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <signal.h>
+#include <sys/prctl.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int outputWidth = 1280;
+constexpr int outputHeight = 1024;
+const QColor background(192, 255, 192);
+
+// Heights of the client areas under the menu bars, in twips (15 to the pixel at 96 dpi).
+constexpr int startHeight = 8310;
+constexpr int drillHeight = 8310;
+constexpr int resultsHeight = 8340;
+constexpr int sheetHeight = 8340;
+
+// Centres of the controls clicked, in twips of their window's client area.
+struct Spot
+{
+    int x, y;
+};
+constexpr Spot startCommand1{5070 + 180 + 3795 / 2, 2910 + 480 + 675 / 2};
+constexpr Spot drillViewButton{9300 + 2355 / 2, 5550 + 495 / 2};
+constexpr Spot resultsPrint{5970 + 2955 / 2, 6390 + 585 / 2};
+constexpr Spot sheetViewPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 210 + 270};
+constexpr Spot sheetPrintPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 840 + 270};
+
+template <typename Condition> bool waitFor(Condition condition, int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+bool near(QRgb a, const QColor &b, int tolerance = 3)
+{
+    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
+           qAbs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+// The share of `part`'s pixels (every second row and column) that `whole` shows unchanged at `at`.
+double shownShare(const QImage &whole, const QImage &part, QPoint at)
+{
+    int same = 0, all = 0;
+    for (int y = 0; y < part.height(); y += 2) {
+        for (int x = 0; x < part.width(); x += 2) {
+            const QPoint p = at + QPoint(x, y);
+            ++all;
+            if (whole.rect().contains(p) && near(whole.pixel(p), QColor(part.pixel(x, y)), 8))
+                ++same;
+        }
+    }
+    return all ? double(same) / all : 0;
+}
+
+// Where `part` shows best in `whole`, searched at every offset of the area (coarsely, then
+// finely around the best): the compositor places native windows where it likes.
+std::pair<QPoint, double> bestPlace(const QImage &whole, const QImage &part, QRect area)
+{
+    QPoint best;
+    double share = -1;
+    auto tryAt = [&](QPoint at) {
+        // A quick look at a few rows first: most offsets fail at once.
+        int same = 0;
+        for (int y = 0; y < part.height(); y += part.height() / 8 + 1)
+            for (int x = 0; x < part.width(); x += 16)
+                same += whole.rect().contains(at + QPoint(x, y)) &&
+                        near(whole.pixel(at + QPoint(x, y)), QColor(part.pixel(x, y)), 8);
+        if (same < 8)
+            return;
+        const double s = shownShare(whole, part, at);
+        if (s > share) {
+            share = s;
+            best = at;
+        }
+    };
+    for (int y = area.top(); y <= area.bottom(); y += 4)
+        for (int x = area.left(); x <= area.right(); x += 4)
+            tryAt(QPoint(x, y));
+    const QPoint coarse = best;
+    for (int y = coarse.y() - 3; y <= coarse.y() + 3; ++y)
+        for (int x = coarse.x() - 3; x <= coarse.x() + 3; ++x)
+            tryAt(QPoint(x, y));
+    return {best, share};
+}
+
+// A Wayland session of the test's own: Xvfb, weston on it with XWayland, the programs started
+// from the build directory. Everything ends with it, newest first.
+class WaylandSession
+{
+public:
+    explicit WaylandSession(const QString &shots) : m_shots(shots)
+    {
+        QDir(m_shots).removeRecursively();
+        QDir().mkpath(m_shots);
+    }
+    ~WaylandSession()
+    {
+        for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
+            QProcess &process = **it;
+            if (process.state() == QProcess::NotRunning)
+                continue;
+            process.terminate();
+            if (!process.waitForFinished(5000)) {
+                process.kill();
+                process.waitForFinished(2000);
+            }
+        }
+    }
+
+    static QString missingTools()
+    {
+        QStringList missing;
+        for (const char *tool : {"Xvfb", "weston", "Xwayland", "xdotool", "xwininfo", "import"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty() &&
+                !QFileInfo::exists(QStringLiteral("/usr/bin/") + QLatin1String(tool)))
+                missing << QString::fromLatin1(tool);
+        if (!missing.isEmpty())
+            return QStringLiteral("missing: ") + missing.join(u' ') +
+                   QStringLiteral(" (packages weston, xwayland, xvfb, xdotool, x11-utils, imagemagick)");
+        return {};
+    }
+
+    QString start()
+    {
+        if (!m_dir.isValid())
+            return QStringLiteral("no temporary folder");
+        m_runtime = m_dir.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(m_runtime);
+        QFile::setPermissions(m_runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QDir().mkpath(m_dir.filePath(QStringLiteral("home")));
+
+        // Larger than the compositor's window, so that the pointer can enter it from outside.
+        QProcess *xvfb = startProcess(QStringLiteral("Xvfb"),
+                                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                       QStringLiteral("0"), QStringLiteral("1400x1100x24"), QStringLiteral("-nolisten"),
+                                       QStringLiteral("tcp")},
+                                      {});
+        if (!waitFor([&] { return xvfb->canReadLine() || xvfb->state() == QProcess::NotRunning; }, 10000) ||
+            !xvfb->canReadLine())
+            return QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(xvfb->readAllStandardError());
+        m_outer = u':' + QString::fromLatin1(xvfb->readLine().trimmed());
+
+        const QString log = m_dir.filePath(QStringLiteral("weston.log"));
+        QProcessEnvironment westonEnvironment = QProcessEnvironment::systemEnvironment();
+        westonEnvironment.insert(QStringLiteral("DISPLAY"), m_outer);
+        westonEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        westonEnvironment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        QProcess *weston = startProcess(
+            QStringLiteral("weston"),
+            {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--width=%1").arg(outputWidth),
+             QStringLiteral("--height=%1").arg(outputHeight), QStringLiteral("--use-pixman"),
+             QStringLiteral("--xwayland"), QStringLiteral("--socket=") + m_socket, QStringLiteral("--idle-time=0"),
+             QStringLiteral("--no-config"), QStringLiteral("--log=") + log},
+            westonEnvironment);
+        const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
+        const bool up = waitFor(
+            [&] {
+                if (weston->state() == QProcess::NotRunning)
+                    return true;
+                QFile file(log);
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                const auto match = listening.match(QString::fromLocal8Bit(file.readAll()));
+                if (match.hasMatch())
+                    m_xwayland = match.captured(1);
+                return !m_xwayland.isEmpty() && QFileInfo::exists(m_runtime + u'/' + m_socket);
+            },
+            20000);
+        if (!up || weston->state() == QProcess::NotRunning) {
+            QFile file(log);
+            file.open(QIODevice::ReadOnly);
+            return QStringLiteral("weston did not start:\n") + QString::fromLocal8Bit(file.readAll()) +
+                   QString::fromLocal8Bit(weston->readAll());
+        }
+        // The compositor takes the pointer only once it has entered its window.
+        tool(m_outer, QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("1350"), QStringLiteral("1070")});
+        QTest::qWait(200);
+        tool(m_outer, QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("1270"), QStringLiteral("600")});
+        // The shell's panel is drawn when the output is ready.
+        if (!waitFor([&] { return !near(shot().pixel(outputWidth - 2, 2), QColor(0, 0, 0), 0); }, 10000))
+            return QStringLiteral("the compositor shows nothing");
+        return {};
+    }
+
+    // Starts a program of the build; `platform` empty leaves the choice to the program, as a
+    // session where the user chose none.
+    QProcess *launch(const QString &program, const QString &platform)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), m_socket);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        environment.insert(QStringLiteral("DISPLAY"), m_xwayland);
+        environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!platform.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        return startProcess(QStringLiteral(WAYLAND_BUILD_DIR "/programs/") + program, {}, environment);
+    }
+
+    // The compositor's output.
+    QImage shot(const QString &name = {}) const
+    {
+        const QString file = name.isEmpty() ? m_dir.filePath(QStringLiteral("last.png"))
+                                            : QDir(m_shots).filePath(name + QStringLiteral(".png"));
+        tool(m_outer, QStringLiteral("import"),
+             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+              QStringLiteral("%1x%2+0+0").arg(outputWidth).arg(outputHeight), QStringLiteral("+repage"), file});
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A window's own content, as its program drew it (the X path only).
+    QImage content(const QString &window) const
+    {
+        const QString file = m_dir.filePath(QStringLiteral("window.png"));
+        tool(m_xwayland, QStringLiteral("import"), {QStringLiteral("-window"), window, file});
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The XWayland window with exactly this title, polled; empty on time-out.
+    QString xWindow(const QString &title, int milliseconds = 15000) const
+    {
+        QString found;
+        waitFor(
+            [&] {
+                const QByteArray ids =
+                    tool(m_xwayland, QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                          u'^' + title + u'$'});
+                found = QString::fromLatin1(ids.split('\n').value(0).trimmed());
+                return !found.isEmpty();
+            },
+            milliseconds);
+        return found;
+    }
+
+    QRect xGeometry(const QString &window) const
+    {
+        const QString info = QString::fromLocal8Bit(tool(m_xwayland, QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}));
+        auto number = [&](const char *label) {
+            const auto match = QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info);
+            return match.captured(1).toInt();
+        };
+        return {number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height")};
+    }
+
+    // Clicks at a point of the output, through the compositor.
+    void click(QPoint at)
+    {
+        tool(m_outer, QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("sleep"),
+              QStringLiteral("0.2"), QStringLiteral("click"), QStringLiteral("1")});
+        QTest::qWait(300);
+    }
+
+    // A point of an X window's client area in twips; the menu bar takes what the window has beyond it.
+    void clickTwips(const QString &window, Spot spot, int clientHeight)
+    {
+        const QRect frame = xGeometry(window);
+        const int menuBar = frame.height() - qRound(clientHeight / 15.0);
+        click(frame.topLeft() + QPoint(qRound(spot.x / 15.0), menuBar + qRound(spot.y / 15.0)));
+    }
+
+    // Keys to the window the compositor gives the keyboard to.
+    void keys(const QStringList &names, int delay = 120)
+    {
+        QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(delay)};
+        tool(m_outer, QStringLiteral("xdotool"), arguments + names);
+        QTest::qWait(300);
+    }
+
+    QString output(QProcess *process) const
+    {
+        return QString::fromLocal8Bit(process->readAll());
+    }
+
+private:
+    QProcess *startProcess(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        if (!environment.isEmpty())
+            process->setProcessEnvironment(environment);
+        if (program != QLatin1String("Xvfb"))
+            process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(program, arguments);
+        process->waitForStarted(10000);
+        m_processes.push_back(std::move(process));
+        return m_processes.back().get();
+    }
+
+    static QByteArray tool(const QString &display, const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        process.waitForFinished(20000);
+        return process.readAllStandardOutput();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_shots;
+    QString m_runtime;
+    QString m_socket = QStringLiteral("aritmetica-wayland");
+    QString m_outer;
+    QString m_xwayland;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+// The background covers the output but for the panel: its colour at the corners.
+QString coversTheOutput(const QImage &output)
+{
+    for (const QPoint at : {QPoint(3, 40), QPoint(outputWidth - 3, 40), QPoint(3, outputHeight - 3),
+                            QPoint(outputWidth - 3, outputHeight - 3)})
+        if (!near(output.pixel(at), background))
+            return QStringLiteral("no background at %1,%2: %3").arg(at.x()).arg(at.y()).arg(QColor(output.pixel(at)).name());
+    return {};
+}
+
+// A point of the background that no window covers, well away from the panel.
+std::optional<QPoint> bareBackground(const QImage &output)
+{
+    for (int y = outputHeight - 40; y > 60; y -= 20)
+        for (int x = outputWidth - 40; x > 40; x -= 20) {
+            bool bare = true;
+            for (int dy = -10; dy <= 10 && bare; dy += 5)
+                for (int dx = -10; dx <= 10 && bare; dx += 5)
+                    bare = near(output.pixel(x + dx, y + dy), background);
+            if (bare)
+                return QPoint(x, y);
+        }
+    return std::nullopt;
+}
+
+QString shotsFolder()
+{
+    return QStringLiteral(WAYLAND_BUILD_DIR "/wayland");
+}
+
+} // namespace
+
+class WaylandTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString missing = WaylandSession::missingTools();
+        if (missing.isEmpty())
+            missing = results::testing::PrivateCups::missingTools();
+        if (missing.isEmpty() && !results::testing::havePdfTools())
+            missing = QStringLiteral("pdftotext is missing (package poppler-utils)");
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QString error = m_cups.start();
+        if (error.isEmpty())
+            error = m_cups.addPdfQueue();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // With no platform chosen, a program takes XWayland. The background covers the output, the
+    // start window stands over it, and a working window over that; the drill plays and prints
+    // its results, and the worksheet program, started beside it, prints a worksheet.
+    void defaultPathIsXWayland()
+    {
+        WaylandSession session(shotsFolder() + QStringLiteral("/xwayland"));
+        const QString error = session.start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        QProcess *drill = session.launch(QStringLiteral("tallyquad"), {});
+        const QString start = session.xWindow(QStringLiteral("Zentora"));
+        QVERIFY2(!start.isEmpty(), qPrintable(QStringLiteral("no start window on XWayland\n") + session.output(drill)));
+        QTest::qWait(1000);
+        QImage output = session.shot(QStringLiteral("1-start-window"));
+        QString problem = coversTheOutput(output);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // Weston's X window manager places the windows itself, wherever the program put them.
+        const QRect startPlace = session.xGeometry(start);
+        QVERIFY2(shownShare(output, session.content(start), startPlace.topLeft()) > 0.97,
+                 "the start window does not stand over the background");
+
+        session.clickTwips(start, startCommand1, startHeight);
+        const QString window = session.xWindow(QStringLiteral("ESERCIZI SULLE Zentora"));
+        QVERIFY2(!window.isEmpty(), "the drill window did not open");
+        // A series of forty operations, answered from the keyboard: the answer, then Enter twice
+        // (the check, then the next operation), but once after the last.
+        QTest::qWait(800);
+        QStringList series;
+        for (int i = 1; i <= 40; ++i) {
+            series << QString::number(i % 10) << QStringLiteral("Return");
+            if (i < 40)
+                series << QStringLiteral("Return");
+        }
+        session.keys(series, 80);
+        output = session.shot(QStringLiteral("2-drill-window"));
+        QVERIFY2(shownShare(output, session.content(window), session.xGeometry(window).topLeft()) > 0.97,
+                 "the drill window does not stand over the start window");
+
+        // Its results, printed.
+        session.clickTwips(window, drillViewButton, drillHeight);
+        const QString results = session.xWindow(QStringLiteral("STAMPA DELLE OPERAZIONI"));
+        QVERIFY2(!results.isEmpty(), "the results window did not open");
+        QTest::qWait(800);
+        session.clickTwips(results, resultsPrint, resultsHeight);
+        const QString seriesPdf = printed(QStringLiteral("tallyquad"));
+        QVERIFY2(!seriesPdf.isEmpty(), qPrintable(QStringLiteral("no results page came out\n") + session.output(drill) + m_cups.errorLog()));
+        const results::testing::PdfText seriesText = results::testing::readPdfText(seriesPdf);
+        QVERIFY2(seriesText.error.isEmpty(), qPrintable(seriesText.error));
+        int equals = 0;
+        for (const auto &word : seriesText.words)
+            equals += word.text.contains(u'=');
+        QVERIFY2(equals >= 40, qPrintable(QStringLiteral("%1 operations on the results page").arg(equals)));
+        session.shot(QStringLiteral("3-results-printed"));
+
+        // The worksheet program beside it, its background over the first one's windows.
+        QProcess *sheets = session.launch(QStringLiteral("sheetquad"), {});
+        const QString sheetStart = session.xWindow(QStringLiteral("     STAMPA SCHEDA"));
+        QVERIFY2(!sheetStart.isEmpty(), qPrintable(session.output(sheets)));
+        QTest::qWait(1000);
+        session.clickTwips(sheetStart, startCommand1, startHeight);
+        const QString sheet = session.xWindow(QStringLiteral("VISUALIZZAZIONE SCHEDA"));
+        QVERIFY2(!sheet.isEmpty(), "the worksheet window did not open");
+        QTest::qWait(800);
+        session.clickTwips(sheet, sheetViewPupils, sheetHeight);
+        session.clickTwips(sheet, sheetPrintPupils, sheetHeight);
+        const QString sheetPdf = printed(QStringLiteral("sheetquad"));
+        QVERIFY2(!sheetPdf.isEmpty(), qPrintable(QStringLiteral("no worksheet came out\n") + session.output(sheets) + m_cups.errorLog()));
+        const results::testing::PdfText sheetText = results::testing::readPdfText(sheetPdf);
+        QVERIFY2(sheetText.error.isEmpty(), qPrintable(sheetText.error));
+        QVERIFY2(hasWord(sheetText, QStringLiteral("alunni")), "the pupils' worksheet has no heading");
+        session.shot(QStringLiteral("4-worksheet-printed"));
+        QVERIFY2(drill->state() == QProcess::Running, qPrintable(session.output(drill)));
+    }
+
+    // Weston's X window manager raises no window at a program's asking: a click on the
+    // background lifts the background over the start window, which stays behind it.
+    void xwaylandBackgroundClick()
+    {
+        WaylandSession session(shotsFolder() + QStringLiteral("/xwayland-click"));
+        const QString error = session.start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QProcess *drill = session.launch(QStringLiteral("tallyquad"), {});
+        const QString start = session.xWindow(QStringLiteral("Zentora"));
+        QVERIFY2(!start.isEmpty(), qPrintable(session.output(drill)));
+        QTest::qWait(1000);
+        const QImage before = session.shot();
+        const auto bare = bareBackground(before);
+        QVERIFY(bare);
+        session.click(*bare);
+        QTest::qWait(700);
+        const QImage after = session.shot(QStringLiteral("after-background-click"));
+        QEXPECT_FAIL("", "weston's X window manager ignores a program's raising its window", Continue);
+        QVERIFY(shownShare(after, session.content(start), session.xGeometry(start).topLeft()) > 0.97);
+    }
+
+    // Chosen by the user, the native path: the compositor places the windows, and stacks them
+    // as the program shows them; the start window, the background's child there, comes forward
+    // with it at a click on the background; the keyboard opens the drill window over it.
+    void nativePathWhenChosen()
+    {
+        WaylandSession session(shotsFolder() + QStringLiteral("/native"));
+        const QString error = session.start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        // The start window's content as the program draws it, from the X path.
+        QImage startContent;
+        {
+            QProcess *reference = session.launch(QStringLiteral("tallyquad"), QStringLiteral("xcb"));
+            const QString start = session.xWindow(QStringLiteral("Zentora"));
+            QVERIFY2(!start.isEmpty(), qPrintable(session.output(reference)));
+            QTest::qWait(1000);
+            startContent = session.content(start);
+            reference->terminate();
+            QVERIFY(reference->waitForFinished(10000));
+        }
+
+        QProcess *drill = session.launch(QStringLiteral("tallyquad"), QStringLiteral("wayland"));
+        QTest::qWait(2500);
+        QVERIFY2(session.xWindow(QStringLiteral("Zentora"), 500).isEmpty(), "the program went through XWayland");
+        QVERIFY2(drill->state() == QProcess::Running, qPrintable(session.output(drill)));
+        QImage output = session.shot(QStringLiteral("1-start-window"));
+        QString problem = coversTheOutput(output);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QRect anywhere(0, 30, outputWidth - startContent.width(), outputHeight - 30 - startContent.height());
+        auto [place, share] = bestPlace(output, startContent, anywhere);
+        QVERIFY2(share > 0.97, qPrintable(QStringLiteral("the start window shows at best %1 of itself").arg(share)));
+
+        const auto bare = bareBackground(output);
+        QVERIFY(bare);
+        session.click(*bare);
+        QTest::qWait(700);
+        output = session.shot(QStringLiteral("2-after-background-click"));
+        QVERIFY2(shownShare(output, startContent, place) > 0.97, "a click on the background hid the start window");
+
+        // Back in the start window, its first range button from the keyboard.
+        session.click(place + QPoint(startContent.width() - 40, startContent.height() - 12));
+        const QImage before = session.shot();
+        session.keys({QStringLiteral("Tab"), QStringLiteral("space")});
+        QTest::qWait(1500);
+        output = session.shot(QStringLiteral("3-drill-window"));
+        int changed = 0;
+        for (int y = 0; y < outputHeight; y += 2)
+            for (int x = 0; x < outputWidth; x += 2)
+                changed += !near(output.pixel(x, y), QColor(before.pixel(x, y)), 8);
+        // A quarter of the drill window's pixels at least, wherever the compositor put it.
+        QVERIFY2(changed * 4 > 800 * 570 / 4, qPrintable(QStringLiteral("%1 pixels changed").arg(changed * 4)));
+        QVERIFY2(drill->state() == QProcess::Running, qPrintable(session.output(drill)));
+    }
+
+private:
+    static bool hasWord(const results::testing::PdfText &text, const QString &word)
+    {
+        for (const auto &w : text.words)
+            if (w.text.compare(word, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+
+    // The newest page the program printed since the last taken; empty when none came.
+    QString printed(const QString &title)
+    {
+        QString found;
+        waitFor(
+            [&] {
+                m_cups.waitForJobs(1000);
+                for (const QString &file : m_cups.finishedPdfs(title))
+                    if (!m_taken.contains(file) && QFileInfo(file).size() > 0)
+                        found = file;
+                return !found.isEmpty();
+            },
+            60000);
+        if (!found.isEmpty()) {
+            m_taken << found;
+            QFile::remove(shotsFolder() + u'/' + title + QStringLiteral(".pdf"));
+            QFile::copy(found, shotsFolder() + u'/' + title + QStringLiteral(".pdf"));
+        }
+        return found;
+    }
+
+    results::testing::PrivateCups m_cups;
+    QStringList m_taken;
+};
+
+QTEST_GUILESS_MAIN(WaylandTest)
+#include "tst_wayland.moc"
