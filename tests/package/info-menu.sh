@@ -25,10 +25,10 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# waitfor NAME: the id of a mapped window called NAME, within ten seconds.
+# waitfor NAME: the id of a mapped window called NAME, within thirty seconds.
 waitfor() {
   local id
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
     [[ -n $id ]] && { echo "$id"; return 0; }
     sleep 0.05
@@ -36,22 +36,38 @@ waitfor() {
   return 1
 }
 
+# gone NAME: no mapped window is called NAME any more, within ten seconds.
+gone() {
+  for _ in $(seq 200); do
+    [[ -z $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 # pressinfo WINDOW: "?" is the menu bar's entry after FILE. Opening FILE and moving right
 # highlights it; a click in the middle of the highlight presses it, wherever the fonts put it.
+# A slow machine may miss the first try: the menu is closed and opened again, waiting longer.
 pressinfo() {
-  local x y spot
+  local x y spot attempt
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  x=$((X + 20)) y=$((Y + 10))
-  xdotool mousemove "$x" "$y" click 1
-  sleep 0.5
-  xdotool key Right
-  sleep 0.5
-  import -window "$1" "$work/menubar.png"
-  spot=$(convert "$work/menubar.png" -crop "${WIDTH}x40+0+0" txt:- |
-         awk -F'[,:]' 'toupper($0) ~ /#308CC6/ { sx += $1; sy += $2; n++ } END { if (n) printf "%d %d", sx / n, sy / n }')
-  [[ -n $spot ]] || fail "no highlighted entry in the menu bar after FILE"
-  read -r x y <<<"$spot"
-  xdotool mousemove --window "$1" "$x" "$y" click 1
+  for attempt in 1 2 3 4; do
+    xdotool mousemove "$((X + 20))" "$((Y + 10))" click 1
+    sleep "$attempt"
+    xdotool key Right
+    sleep "$attempt"
+    import -window "$1" "$work/menubar.png"
+    spot=$(convert "$work/menubar.png" -crop "${WIDTH}x40+0+0" txt:- |
+           awk -F'[,:]' 'toupper($0) ~ /#308CC6/ { sx += $1; sy += $2; n++ } END { if (n) printf "%d %d", sx / n, sy / n }')
+    if [[ -n $spot ]]; then
+      read -r x y <<<"$spot"
+      xdotool mousemove --window "$1" "$x" "$y" click 1
+      return 0
+    fi
+    xdotool key Escape
+    sleep 0.5
+  done
+  fail "no highlighted entry in the menu bar after FILE"
 }
 
 # ocr PNG [WINDOW]: saves the window (or the screen) and reads it back, enlarged for the reader.
@@ -77,10 +93,10 @@ for expected in "Come lavora l'alunno" "Zentora esercizi" "Varido schede" "Che c
   [[ $text == *"$expected"* ]] || fail "the information window does not show \"$expected\" ($shots/info-window.png): $text"
 done
 echo "ok: \"?\" opened the information window ($shots/info-window.png)"
-xdotool windowfocus --sync "$info" key Escape
+xdotool windowfocus "$info"
 sleep 0.5
-[[ -z $(xdotool search --onlyvisible --name "^Informazioni su Aritmetica a scuola\$" 2>/dev/null) ]] ||
-  fail "Escape did not close the information window"
+xdotool key Escape
+gone "Informazioni su Aritmetica a scuola" || fail "Escape did not close the information window"
 # The information program writes where the program that started it does; a sanitizer build
 # reports there when it ends.
 sleep 1
@@ -96,7 +112,13 @@ pids+=($!)
 start=$(waitfor Zentora) || fail "the copied tallyquad never showed its start window"
 sleep 0.5
 pressinfo "$start"
-sleep 1.5
+waitfor Zentora >/dev/null
+# The message box carries the program's title too: wait until a second window of that name shows.
+for _ in $(seq 600); do
+  (( $(xdotool search --onlyvisible --name '^Zentora$' 2>/dev/null | wc -l) >= 2 )) && break
+  sleep 0.05
+done
+sleep 1
 [[ -z $(xdotool search --onlyvisible --name "^Informazioni su Aritmetica a scuola\$" 2>/dev/null) ]] ||
   fail "the information program was started from PATH"
 text=$(ocr "$shots/info-missing.png")
