@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace platform {
 
@@ -66,6 +67,29 @@ void Form::centreOnScreen()
     if (!screen)
         return;
     move(placeOnScreen(frameGeometry().size(), screen->availableGeometry()));
+}
+
+void Form::keepFrameOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.left() < available.left() || frame.top() < available.top())
+        move(placeOnScreen(frame.size(), available));
+}
+
+bool Form::event(QEvent *event)
+{
+    // Placed before the window manager has framed it, a window keeps the corner of its client
+    // area where asked and gets its title bar above it: off a screen it overfills. By its first
+    // paint the frame is known and the window moves down into reach.
+    if (event->type() == QEvent::Paint && !m_framePlaced) {
+        m_framePlaced = true;
+        QTimer::singleShot(0, this, &Form::keepFrameOnScreen);
+    }
+    return QMainWindow::event(event);
 }
 
 void Form::showEvent(QShowEvent *event)
