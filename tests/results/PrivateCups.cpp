@@ -22,9 +22,6 @@ namespace results::testing {
 namespace {
 
 const QString cupsd = QStringLiteral("/usr/sbin/cupsd");
-const QString cupsPdfBackend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
-const QString cupsPdfConf = QStringLiteral("/etc/cups/cups-pdf.conf");
-const QString cupsPdfPpd = QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd");
 const QString genericPdfPpd = QStringLiteral("lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd");
 
 bool writeFile(const QString &path, const QString &text)
@@ -43,41 +40,6 @@ QString socketPath(const QString &folder)
     return folder + QStringLiteral("/cups.sock");
 }
 
-// cups-pdf reads the settings of the queue whose address is cups-pdf:/NAME from this file, and
-// those of plain cups-pdf:/ from cups-pdf.conf; these are the instances of our services.
-const QString instancePrefix = QStringLiteral("privatecups");
-QString instanceConf(const QString &instance)
-{
-    return QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(instance);
-}
-
-// Instances of services whose test died before it could take its own away.
-void removeStaleInstances()
-{
-    static const QRegularExpression ours(QStringLiteral("^cups-pdf-%1(\\d+)-\\w+\\.conf$").arg(instancePrefix));
-    for (const QFileInfo &file : QDir(QStringLiteral("/etc/cups")).entryInfoList({QStringLiteral("cups-pdf-*.conf")}))
-        if (const auto match = ours.match(file.fileName()); match.hasMatch())
-            if (::kill(pid_t(match.captured(1).toLongLong()), 0) != 0 && errno == ESRCH)
-                QFile::remove(file.absoluteFilePath());
-}
-
-// The machine's cups-pdf settings with the output folder replaced.
-QString instanceSettings(const QString &output)
-{
-    QString settings;
-    QFile conf(cupsPdfConf);
-    if (conf.open(QIODevice::ReadOnly)) {
-        QTextStream in(&conf);
-        static const QRegularExpression outLine(QStringLiteral("^\\s*Out\\s"));
-        while (!in.atEnd()) {
-            const QString line = in.readLine();
-            if (!outLine.match(line).hasMatch())
-                settings += line + u'\n';
-        }
-    }
-    return settings + QStringLiteral("Out %1\n").arg(output);
-}
-
 } // namespace
 
 PrivateCups::PrivateCups() : m_dir(QDir::tempPath() + QStringLiteral("/tst_cups-XXXXXX"))
@@ -87,8 +49,6 @@ PrivateCups::PrivateCups() : m_dir(QDir::tempPath() + QStringLiteral("/tst_cups-
 PrivateCups::~PrivateCups()
 {
     stop();
-    if (!m_instance.isEmpty())
-        QFile::remove(instanceConf(m_instance));
 }
 
 QString PrivateCups::missingTools()
@@ -228,26 +188,10 @@ QString PrivateCups::client(const QString &program, const QStringList &arguments
 
 QString PrivateCups::addPdfQueue()
 {
-    m_throughCupsPdf = getuid() == 0 && QFileInfo::exists(cupsPdfBackend);
     QStringList arguments{QStringLiteral("-p"), QStringLiteral("PDF"), QStringLiteral("-E")};
-    if (m_throughCupsPdf) {
-        // Every cups-pdf queue of the machine writes into one folder, and names a page after its
-        // title alone: two tests printing the same program at once took each other's pages. An
-        // instance of our own writes into this service's folder.
-        removeStaleInstances();
-        m_instance = instancePrefix + QString::number(getpid()) + u'-'
-                     + QFileInfo(m_dir.path()).fileName().section(u'-', -1);
-        m_outputFolder = m_dir.filePath(QStringLiteral("output"));
-        if (!writeFile(instanceConf(m_instance), instanceSettings(m_outputFolder)))
-            return QStringLiteral("cannot write ") + instanceConf(m_instance);
-        // With the default renderer the fonts turn into Type 3 and the text cannot be read back.
-        arguments << QStringLiteral("-v") << QStringLiteral("cups-pdf:/") + m_instance << QStringLiteral("-m")
-                  << cupsPdfPpd << QStringLiteral("-o") << QStringLiteral("pdftops-renderer-default=pdftocairo");
-    } else {
-        m_outputFolder = m_dir.filePath(QStringLiteral("output"));
-        arguments << QStringLiteral("-v") << QStringLiteral("file:") + m_outputFolder + QStringLiteral("/page.pdf")
-                  << QStringLiteral("-m") << genericPdfPpd;
-    }
+    m_outputFolder = m_dir.filePath(QStringLiteral("output"));
+    arguments << QStringLiteral("-v") << QStringLiteral("file:") + m_outputFolder + QStringLiteral("/page.pdf")
+              << QStringLiteral("-m") << genericPdfPpd;
     QString error = client(QStringLiteral("lpadmin"), arguments);
     if (error.isEmpty())
         error = client(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("PDF")});
@@ -273,17 +217,21 @@ bool PrivateCups::waitForJobs(int milliseconds) const
 
 QStringList PrivateCups::finishedPdfs(const QString &title) const
 {
-    QDir out(m_outputFolder);
-    if (!m_throughCupsPdf)
-        return out.exists(QStringLiteral("page.pdf")) ? QStringList{out.filePath(QStringLiteral("page.pdf"))}
-                                                      : QStringList{};
-    QStringList found;
-    const QFileInfoList files =
-        out.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed);
-    for (const QFileInfo &file : files)
-        if (file.fileName().startsWith(title))
-            found << file.absoluteFilePath();
-    return found;
+    Q_UNUSED(title) // the file device keeps the last job only, whatever its title
+    const QDir out(m_outputFolder);
+    return out.exists(QStringLiteral("page.pdf")) ? QStringList{out.filePath(QStringLiteral("page.pdf"))}
+                                                  : QStringList{};
+}
+
+int PrivateCups::completedJobs() const
+{
+    QByteArray out;
+    if (!client(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"),
+                                           QStringLiteral("PDF")},
+                &out)
+             .isEmpty())
+        return -1;
+    return int(out.trimmed().isEmpty() ? 0 : out.trimmed().count('\n') + 1);
 }
 
 void PrivateCups::removeOutput(const QString &title)

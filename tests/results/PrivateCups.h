@@ -30,10 +30,8 @@ public:
     bool pause();
     bool resume();
 
-    // The queue "PDF", made the service's default. As root it prints through an instance of
-    // cups-pdf of its own (a settings file in /etc/cups, taken away with the service) into the
-    // service's folder; otherwise (cups-pdf runs as root only) through a generic PDF driver into
-    // a file of that folder. Returns what went wrong, or empty.
+    // The queue "PDF", made the service's default: a generic PDF driver into a file of the
+    // service's folder, which keeps the last job's page. Returns what went wrong, or empty.
     QString addPdfQueue();
     // Runs a CUPS client program against this service; returns its error text, or empty.
     QString client(const QString &program, const QStringList &arguments, QByteArray *output = nullptr) const;
@@ -42,11 +40,11 @@ public:
 
     // The PDF files of finished jobs whose title begins with `title`, newest last.
     QStringList finishedPdfs(const QString &title) const;
+    // How many jobs the queue has finished.
+    int completedJobs() const;
     // Removes what finishedPdfs found.
     void removeOutput(const QString &title);
 
-    // cups-pdf keeps a file per job; the file device keeps only the last job's.
-    bool keepsEveryJob() const { return m_throughCupsPdf; }
     QString folder() const { return m_dir.path(); }
     QString errorLog() const;
 
@@ -54,8 +52,6 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_cupsd;
     QString m_outputFolder;
-    bool m_throughCupsPdf = false;
-    QString m_instance; // of cups-pdf, when it prints through one
 };
 
 } // namespace results::testing

@@ -201,7 +201,7 @@ void TestRealPrinter::initTestCase()
         QSKIP(qPrintable(missing));
     if (!results::testing::havePdfTools())
         QSKIP("pdftotext, pdftohtml and pdftocairo are not installed (package poppler-utils)");
-    // The job title names the PDF that cups-pdf writes: one of this run's own.
+    // A job title of this run's own, told apart from any other test's.
     QCoreApplication::setApplicationName(QStringLiteral("tstrealprinter-%1").arg(getpid()));
     const QString error = m_cups.start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -385,8 +385,9 @@ void TestRealPrinter::playedSeriesFromTheResultsWindow()
     QCOMPARE(machine.filesAsked, 0);
     QVERIFY2(m_cups.waitForJobs(), qPrintable(QStringLiteral("jobs not finished") + m_cups.errorLog()));
     const QStringList pdfs = m_cups.finishedPdfs(title());
-    QVERIFY2(pdfs.size() == (m_cups.keepsEveryJob() ? 2 : 1),
-             qPrintable(QStringLiteral("%1 PDF files came out").arg(pdfs.size()) + m_cups.errorLog()));
+    QVERIFY2(m_cups.completedJobs() == 2,
+             qPrintable(QStringLiteral("%1 jobs finished").arg(m_cups.completedJobs()) + m_cups.errorLog()));
+    QVERIFY2(pdfs.size() == 1, qPrintable(QStringLiteral("%1 PDF files came out").arg(pdfs.size()) + m_cups.errorLog()));
 
     QPrinter queue(QPrinterInfo::printerInfo(QStringLiteral("PDF")), QPrinter::HighResolution);
     const QPointF origin = queue.pageLayout().paintRect(QPageLayout::Point).topLeft();

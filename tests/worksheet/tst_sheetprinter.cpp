@@ -149,7 +149,7 @@ void TestSheetPrinter::initTestCase()
         QSKIP(qPrintable(missing));
     if (!results::testing::havePdfTools())
         QSKIP("pdftotext and pdftohtml are not installed (package poppler-utils)");
-    // The job title names the PDF that cups-pdf writes: one of this run's own.
+    // A job title of this run's own, told apart from any other test's.
     QCoreApplication::setApplicationName(QStringLiteral("tstsheetprinter-%1").arg(getpid()));
     QString error = m_cups.start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
