@@ -115,16 +115,22 @@ QString Desktop::start()
                readAll(work.filePath(QStringLiteral("logs/Xvfb.log")));
     m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
 
-    startProcess(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, QStringLiteral("openbox"));
+    const QProcess *wm =
+        startProcess(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, QStringLiteral("openbox"));
+    const QString wmLog = m_logs.back();
+    // A minute: under a parallel build the window manager took more than twenty seconds.
     if (!waitFor(
-            [this] {
-                return tool(QStringLiteral("xprop"),
-                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                    .contains("window id");
+            [this, wm] {
+                return wm->state() == QProcess::NotRunning ||
+                       tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                           .contains("window id");
             },
-            20000))
-        return QStringLiteral("the window manager did not start: ") +
-               readAll(work.filePath(QStringLiteral("logs/openbox.log")));
+            60000) ||
+        wm->state() == QProcess::NotRunning)
+        return QStringLiteral("the window manager did not start (%1): ")
+                   .arg(wm->state() == QProcess::NotRunning ? QStringLiteral("it ended with %1").arg(wm->exitCode())
+                                                            : QStringLiteral("no answer in 60 s")) +
+               readAll(wmLog);
     // On a busy machine the first key sent to a new server is now and then lost (alt+F4 went
     // unseen in about one run in five under full load, the second press always worked): a key
     // that nothing acts on goes first.

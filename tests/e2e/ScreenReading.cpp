@@ -83,6 +83,31 @@ Mask maskOf(const QImage &image)
     return ink;
 }
 
+// Dark where the pixel is far from the commonest colour, white where it is that colour.
+QImage shadesOf(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb background = commonestColour(rgb);
+    auto distance = [&](QRgb p) {
+        return std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+               std::abs(qBlue(p) - qBlue(background));
+    };
+    int farthest = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            farthest = std::max(farthest, distance(rgb.pixel(x, y)));
+    QImage out(rgb.size(), QImage::Format_Grayscale8);
+    out.fill(255);
+    if (farthest < leastInkDistance)
+        return out;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const int shade = 255 - 255 * distance(rgb.pixel(x, y)) / farthest;
+            out.setPixel(x, y, qRgb(shade, shade, shade));
+        }
+    return out;
+}
+
 // The ink with every run of blank columns wider than `gap` cut down to it. The panel spaces its
 // terms so far apart that tesseract takes a lone "=" for ":" between them.
 QImage compacted(const QImage &ink, int gap)
@@ -117,6 +142,24 @@ QRect inkBounds(const QImage &ink)
 QString tesseract()
 {
     return QStandardPaths::findExecutable(QStringLiteral("tesseract"));
+}
+
+// What tesseract reads in `page` with these options.
+QString runTesseract(const QImage &page, const QStringList &options)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.png"));
+    if (!dir.isValid() || !page.save(file))
+        return QStringLiteral("(no file for tesseract)");
+    QProcess ocr;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Its threads only contend with each other on a busy machine.
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    ocr.setProcessEnvironment(environment);
+    ocr.start(tesseract(), QStringList{file, QStringLiteral("stdout")} + options);
+    if (!ocr.waitForFinished(60000) || ocr.exitStatus() != QProcess::NormalExit || ocr.exitCode() != 0)
+        return QStringLiteral("(tesseract failed: %1)").arg(QString::fromLocal8Bit(ocr.readAllStandardError()));
+    return QString::fromUtf8(ocr.readAllStandardOutput());
 }
 
 } // namespace
@@ -182,11 +225,7 @@ QString readLine(const QImage &image, Reading reading, int thinLines, const QStr
     for (int y = 0; y < line.height(); ++y)
         for (int x = 0; x < line.width(); ++x)
             page.setPixel(x + 20, y + 20, line.pixel(x, y));
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("line.png"));
-    if (!dir.isValid() || !page.save(file))
-        return QStringLiteral("(no file for tesseract)");
-    QStringList arguments{file, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("7")};
+    QStringList arguments{QStringLiteral("--psm"), QStringLiteral("7")};
     switch (reading) {
     case Reading::Text:
         arguments << QStringLiteral("-l") << language;
@@ -200,15 +239,57 @@ QString readLine(const QImage &image, Reading reading, int thinLines, const QStr
                   << QStringLiteral("tessedit_char_whitelist=0123456789+-x:=");
         break;
     }
-    QProcess ocr;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Its threads only contend with each other on a busy machine.
-    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
-    ocr.setProcessEnvironment(environment);
-    ocr.start(tesseract(), arguments);
-    if (!ocr.waitForFinished(60000) || ocr.exitStatus() != QProcess::NormalExit || ocr.exitCode() != 0)
-        return QStringLiteral("(tesseract failed: %1)").arg(QString::fromLocal8Bit(ocr.readAllStandardError()));
-    return QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
+    return runTesseract(page, arguments).simplified();
+}
+
+QStringList readLines(const QList<QImage> &lines, int lineHeight)
+{
+    const int margin = 20, spacing = 24;
+    QList<QImage> prepared;
+    int width = 0, height = margin;
+    for (const QImage &line : lines) {
+        const QImage grey = shadesOf(line);
+        const QImage big = compacted(grey, std::max(3, grey.height() / 3))
+                               .scaledToHeight(lineHeight, Qt::SmoothTransformation);
+        prepared << big;
+        width = std::max(width, big.width());
+        height += big.height() + spacing;
+    }
+    QImage page(width + 2 * margin, height + margin, QImage::Format_Grayscale8);
+    page.fill(255);
+    int top = margin;
+    for (const QImage &line : prepared) {
+        for (int y = 0; y < line.height(); ++y)
+            for (int x = 0; x < line.width(); ++x)
+                page.setPixel(x + margin, y + top, line.pixel(x, y));
+        top += line.height() + spacing;
+    }
+    const QString text = runTesseract(page, {QStringLiteral("--psm"), QStringLiteral("6"), QStringLiteral("-l"),
+                                             QStringLiteral("eng"), QStringLiteral("-c"),
+                                             QStringLiteral("tessedit_char_whitelist=0123456789+-x:=.()")});
+    QStringList read;
+    for (const QString &line : text.split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            read << line.simplified();
+    return read;
+}
+
+QString readSmallLine(const QImage &line, int lineHeight, bool blackAndWhite)
+{
+    const QImage grey = shadesOf(line);
+    QImage big = grey.scaledToHeight(lineHeight, Qt::SmoothTransformation);
+    if (blackAndWhite)
+        for (int y = 0; y < big.height(); ++y)
+            for (int x = 0; x < big.width(); ++x)
+                big.setPixel(x, y, qGray(big.pixel(x, y)) < 153 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    QImage page(big.width() + 40, big.height() + 40, QImage::Format_Grayscale8);
+    page.fill(255);
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x)
+            page.setPixel(x + 20, y + 20, big.pixel(x, y));
+    return runTesseract(page, {QStringLiteral("--psm"), QStringLiteral("7"), QStringLiteral("-l"), QStringLiteral("eng"),
+                               QStringLiteral("-c"), QStringLiteral("tessedit_char_whitelist=0123456789+-x:=.()")})
+        .simplified();
 }
 
 namespace {

@@ -40,6 +40,17 @@ QString readLine(const QImage &image, Reading reading, int thinLines = 0, const 
 // bars, two dots, a cross upright or slanted.
 QString readSign(const QImage &image, int thinLines = 0);
 
+// Lines of small type (a worksheet's grid), one image each, read in one go: digits, the four
+// signs, "=", dots and brackets. Each line is read in shades of grey, as thin type loses its
+// strokes when cut to black and white, with the runs of blanks between its terms shortened.
+// Each line is brought to `lineHeight` pixels. One text per line, in order; fewer when
+// tesseract found fewer lines.
+QStringList readLines(const QList<QImage> &lines, int lineHeight = 36);
+
+// One line of small type read alone, brought to `lineHeight` pixels, in shades of grey or cut to
+// black and white: what the batch above misreads of a line, one of these mostly reads right.
+QString readSmallLine(const QImage &line, int lineHeight, bool blackAndWhite);
+
 // Separate marks of ink (stars of a tally row); specks of fewer than `smallest` pixels are not counted.
 int countMarks(const QImage &image, int smallest = 6);
 

@@ -6,6 +6,7 @@
 #include "Desktop.h"
 #include "Pages.h"
 #include "PrivateCups.h"
+#include "ScreenReading.h"
 
 #include <QColor>
 #include <QDir>
@@ -247,6 +248,72 @@ void reportPeakMemory(qint64 pid, const char *after)
             qInfo("peak_rss_kb=%lld after %s", line.mid(6).trimmed().split(' ').value(0).toLongLong(), after);
 }
 
+// Every grid line that a printed sheet holds, read from the worksheet window on the screen:
+// each must read as the page prints it (blanks aside). Small type comes out of tesseract a
+// character off now and then at one size or another (a thin "=" taken for "-"), so a line not
+// read as printed is read again at other sizes, and then alone; a line that reads as printed in
+// none of these ways, blank or another operation, fails.
+QString gridProblem(const Desktop &desktop, const QString &sheet, const SheetPage &page, const QString &name)
+{
+    // The grid is read once it has stopped changing.
+    QImage shot, before;
+    const QPoint origin = desktop.clientOrigin(sheet, sheetHeight);
+    constexpr int gridTop = 900;
+    const QRect grid = e2e::screenRect(origin, desktop.scaleFactor(), 0, gridTop, 8900, 6800);
+    e2e::waitFor(
+        [&] {
+            before = shot;
+            QTest::qWait(150);
+            shot = QImage(desktop.shot(name)).copy(grid);
+            return !before.isNull() && shot == before;
+        },
+        5000);
+    const int blockLefts[] = {105, 2280, 4455, 6630};
+    const int blockTops[] = {990, 3195, 5400};
+    QMap<int, QImage> lines;
+    for (auto it = page.cells.cbegin(); it != page.cells.cend(); ++it) {
+        const int exercise = (it.key() - 1) / 10, operation = (it.key() - 1) % 10;
+        const QRect place = e2e::screenRect(QPointF(0, 0), desktop.scaleFactor(), blockLefts[exercise % 4],
+                                            blockTops[exercise / 4] + 210 * operation - gridTop, 2145, 225);
+        lines.insert(it.key(), shot.copy(place));
+    }
+    QMap<int, QString> lastRead;
+    for (int height : {36, 44, 48, 56}) {
+        if (lines.isEmpty())
+            break;
+        const QStringList read = e2e::readLines(lines.values(), height);
+        const QList<int> cells = lines.keys();
+        for (int i = 0; i < cells.size() && i < read.size(); ++i) {
+            lastRead[cells[i]] = read[i];
+            if (e2e::withoutBlanks(read[i]) == e2e::withoutBlanks(page.texts[cells[i]]))
+                lines.remove(cells[i]);
+        }
+    }
+    const struct
+    {
+        int height;
+        bool blackAndWhite;
+    } alone[] = {{44, false}, {56, false}, {36, true}, {44, true}};
+    for (const auto &way : alone)
+        for (int cell : lines.keys()) {
+            lastRead[cell] = e2e::readSmallLine(lines[cell], way.height, way.blackAndWhite);
+            if (e2e::withoutBlanks(lastRead[cell]) == e2e::withoutBlanks(page.texts[cell]))
+                lines.remove(cell);
+        }
+    if (lines.isEmpty())
+        return {};
+    QStringList unread;
+    for (int cell : lines.keys())
+        unread << QStringLiteral("cell %1 printed \"%2\", on the screen \"%3\"")
+                      .arg(cell)
+                      .arg(page.texts[cell], lastRead.value(cell));
+    return QStringLiteral("%1 of %2 grid lines not read as printed (%3.png): ")
+               .arg(lines.size())
+               .arg(page.cells.size())
+               .arg(name) +
+           unread.mid(0, 5).join(QStringLiteral("; "));
+}
+
 // A view button, then the print button under it; the page that came out, read back.
 SheetPage viewAndPrint(Scenario &scenario, const QString &program, qint64 pid, const QString &sheet,
                        Spot view, Spot print, const QString &name, double gridPoints)
@@ -408,6 +475,7 @@ void TestEndToEnd::tallyquadSeries()
     QCOMPARE(sorted(desktop.titles(pid)), sorted({QStringLiteral("tallyquad"), QStringLiteral("Zentora"),
                                                   QStringLiteral("ESERCIZI SULLE Zentora"), resultsTitle}));
     desktop.shot(QStringLiteral("5-results-window"));
+    QVERIFY2(desktop.waitUntilSteadilyActive(results), "the results window is not in front");
     desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
     QString pdf = scenario.printed(QStringLiteral("tallyquad"), QStringLiteral("6-series-page"));
     QVERIFY2(!pdf.isEmpty(),
@@ -439,9 +507,10 @@ void TestEndToEnd::tallyquadSeries()
     results = desktop.waitForWindow(resultsTitle, pid);
     QVERIFY2(!results.isEmpty(), "the view entry of the menu opened no results window");
     desktop.shot(QStringLiteral("7-new-series-listed"));
+    QVERIFY2(desktop.waitUntilSteadilyActive(results), "the results window is not in front");
     desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
     pdf = scenario.printed(QStringLiteral("tallyquad"), QStringLiteral("8-new-series-page"));
-    QVERIFY2(!pdf.isEmpty(), "no second page came out");
+    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no second page came out") + scenario.jobs()));
     SeriesPage fresh = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
     QVERIFY2(fresh.problem.isEmpty(), qPrintable(fresh.problem));
     QVERIFY2(fresh.lines.size() == 1 && fresh.lines.contains(1) && !fresh.lines[1].equation.answered,
@@ -457,9 +526,10 @@ void TestEndToEnd::tallyquadSeries()
     QVERIFY(chooseFromFirstMenu(desktop, drill, drillHeight, 1, pid));
     results = desktop.waitForWindow(resultsTitle, pid);
     QVERIFY(!results.isEmpty());
+    QVERIFY2(desktop.waitUntilSteadilyActive(results), "the results window is not in front");
     desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
     pdf = scenario.printed(QStringLiteral("tallyquad"), QStringLiteral("9-one-answer-page"));
-    QVERIFY2(!pdf.isEmpty(), "no third page came out");
+    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no third page came out") + scenario.jobs()));
     reportPeakMemory(pid, "a whole series, its results window and three printed pages");
     fresh = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
     problem = checkPlayedSeries(fresh, {QStringLiteral("7")}, false);
@@ -510,7 +580,11 @@ void TestEndToEnd::tallydownEndOfSeries()
              qPrintable(QStringLiteral("no end-of-series question; ") + describe(desktop.titles(pid))));
     desktop.shot(QStringLiteral("2-question"));
     QVERIFY(desktop.waitUntilActive(box));
+    // Escape answers nothing: the question stays until one of its buttons is pressed.
     desktop.keys({QStringLiteral("Escape")});
+    QTest::qWait(1000);
+    QVERIFY2(desktop.count(question, pid) == 1, "Escape took the question away");
+    desktop.keys({QStringLiteral("alt+n")});
     QVERIFY(desktop.waitUntilGone(question, pid));
     QVERIFY2(desktop.waitUntilActive(drill), "after \"No\" the drill window is not in front");
     QCOMPARE(desktop.count(drillTitle, pid), 1);
@@ -520,6 +594,7 @@ void TestEndToEnd::tallydownEndOfSeries()
     QString results = desktop.waitForWindow(resultsTitle, pid);
     QVERIFY2(!results.isEmpty(), "the menu's \"Stampa\" opened no results window");
     desktop.shot(QStringLiteral("3-after-no"));
+    QVERIFY2(desktop.waitUntilSteadilyActive(results), "the results window is not in front");
     desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
     QString pdf = scenario.printed(QStringLiteral("tallydown"), QStringLiteral("4-after-no-page"));
     QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no page came out") + scenario.jobs()));
@@ -545,9 +620,11 @@ void TestEndToEnd::tallydownEndOfSeries()
     QCOMPARE(sorted(desktop.titles(pid)),
              sorted({QStringLiteral("tallydown"), QStringLiteral("Millaro"), resultsTitle}));
     desktop.shot(QStringLiteral("5-after-yes"));
+    QVERIFY2(desktop.waitUntilSteadilyActive(results), "the results window is not in front");
     desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
     pdf = scenario.printed(QStringLiteral("tallydown"), QStringLiteral("6-series-page"));
-    QVERIFY2(!pdf.isEmpty(), "no page of the series came out");
+    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no page of the series came out") + scenario.jobs() +
+                                        describe(desktop.titles(pid)) + desktop.output(pid)));
     series = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
     const QString problem = checkPlayedSeries(series, answers, true);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -652,14 +729,22 @@ void TestEndToEnd::sheetquadSheets()
     QVERIFY2(desktop.endProblem(pid).isEmpty(), qPrintable(desktop.endProblem(pid)));
 }
 
-// sheetsplit: both views and printouts; another range while the window is open leaves the sheet
-// as it was, "Cancella scheda" draws one for the new range.
+// sheetsplit, at scale 2: both views and printouts, each view read from the screen by OCR against
+// its page (at scale 1 the grid's 11-pixel type, with its dotted zeros, is more than tesseract
+// reads without a slip: one line in a few hundred stayed misread at every size tried); another
+// range while the window is open leaves the sheet as it was, "Cancella scheda" draws one for the
+// new range.
 void TestEndToEnd::sheetsplitSheets()
 {
     Scenario scenario(QStringLiteral("sheetsplit"));
     Desktop &desktop = scenario.desktop;
     if (const QString missing = scenario.missing(true); !missing.isEmpty())
         QSKIP(qPrintable(missing));
+    if (const QString missing = e2e::missingOcr(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    // At scale 2, where the grid's type is as large as tesseract reads without a slip.
+    desktop.setScreen(QSize(2560, 1600));
+    desktop.setScaleFactor(2);
     const QString error = scenario.start(true);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     scenario.notePages(QStringLiteral("sheetsplit"));
@@ -691,8 +776,12 @@ void TestEndToEnd::sheetsplitSheets()
     const SheetPage pupils = print(sheetViewPupils, sheetPrintPupils, QStringLiteral("2-pupils"), 12);
     QString problem = checkSheet(pupils, cellsOf(12, 10), false, named("Numeri da 1 a 30"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = gridProblem(desktop, sheet, pupils, QStringLiteral("2-pupils-grid"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const SheetPage teachers = print(sheetViewTeachers, sheetPrintTeachers, QStringLiteral("3-teachers"), 10);
     problem = checkSheet(teachers, cellsOf(12, 10), true, named("Numeri da 1 a 30"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = gridProblem(desktop, sheet, teachers, QStringLiteral("3-teachers-grid"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     problem = sameOperations(pupils, teachers);
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("the two versions differ: ") + problem));

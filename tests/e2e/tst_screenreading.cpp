@@ -128,8 +128,8 @@ void TestScreenReading::readsSigns_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("sign");
     QTest::addColumn<bool>("framed");
-    for (const QString family : {QStringLiteral("Arial"), QStringLiteral("Times New Roman")})
-        for (const QString sign : {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
+    for (const QString &family : {QStringLiteral("Arial"), QStringLiteral("Times New Roman")})
+        for (const QString &sign : {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"),
                                    QStringLiteral(":"), QStringLiteral("=")})
             QTest::addRow("%s in %s", qPrintable(sign), qPrintable(family)) << family << sign << false;
     QTest::newRow("nothing") << QStringLiteral("Arial") << QString() << false;
