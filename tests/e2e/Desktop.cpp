@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -357,6 +358,24 @@ QRect Desktop::geometry(const QString &window) const
         return at < 0 ? -1 : number.match(info, at).captured(1).toInt();
     };
     return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
+}
+
+QString Desktop::windowShot(const QString &window, const QString &name) const
+{
+    const QString screen = shot(name);
+    if (screen.isEmpty())
+        return {};
+    // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+    const QString extents = QString::fromLatin1(
+        tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")}));
+    const QStringList sides = extents.section(u'=', 1).split(u',');
+    const QRect client = geometry(window);
+    QRect framed = client;
+    if (sides.size() == 4)
+        framed.adjust(-sides[0].trimmed().toInt(), -sides[2].trimmed().toInt(), sides[1].trimmed().toInt(),
+                      sides[3].trimmed().toInt());
+    const QImage cut = QImage(screen).copy(framed);
+    return cut.save(screen) ? screen : QString();
 }
 
 QPoint Desktop::clientOrigin(const QString &window, int clientHeightTwips) const

@@ -80,6 +80,8 @@ public:
 
     // Saves the whole screen as NAME.png in the screenshot folder; returns the file, or empty.
     QString shot(const QString &name) const;
+    // Saves the window with the window manager's frame round it as NAME.png; the file, or empty.
+    QString windowShot(const QString &window, const QString &name) const;
     QString screenshotFolder() const { return m_shots; }
     QString home() const;
 

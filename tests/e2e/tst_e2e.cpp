@@ -678,6 +678,7 @@ void TestEndToEnd::sheetquadSheets()
     const SheetPage teachers = print(sheetViewTeachers, sheetPrintTeachers, QStringLiteral("3-teachers"), 10);
     problem = checkSheet(teachers, cellsOf(12, 10), true, named);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    desktop.windowShot(sheet, QStringLiteral("worksheet-window")); // the README's picture
     problem = sameOperations(pupils, teachers);
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("the two versions differ: ") + problem));
     // The first range at level 1: no number above 30, only results asked for.

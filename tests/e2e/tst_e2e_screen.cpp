@@ -328,6 +328,8 @@ void TestScreen::drillSeries()
         if (n < 4)
             desktop.keys({QStringLiteral("Return")}); // the next operation
     }
+    // The README's picture of a drill window.
+    desktop.windowShot(drill, QStringLiteral("drill-window"));
 
     desktop.keys({QStringLiteral("alt+F4")});
     QVERIFY2(desktop.waitUntilGone(QString::fromUtf8(p.drillTitle), pid), "alt+F4 left the drill window open");
