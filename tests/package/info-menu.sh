@@ -74,7 +74,8 @@ pressinfo() {
 ocr() {
   import -window "${2:-root}" "$1"
   convert "$1" -resize 200% "$work/large.png"
-  tesseract "$work/large.png" - -l ita 2>/dev/null
+  # One thread: side by side with other tests, its worker threads spin for minutes.
+  OMP_THREAD_LIMIT=1 timeout 120 tesseract "$work/large.png" - -l ita 2>/dev/null || true
 }
 
 # Installed together: "?" opens the information window.
