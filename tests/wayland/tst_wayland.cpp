@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,6 +25,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -247,6 +250,29 @@ public:
         return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
 
+    // Whether the output shows the X window's content unchanged where it is: it stands over every
+    // other window there. Polled, as the compositor shows a frame a little after the program draws it.
+    bool stands(const QString &window, int milliseconds = 8000) const
+    {
+        return waitFor([&] { return shownShare(shot(), content(window), xGeometry(window).topLeft()) > 0.97; },
+                       milliseconds);
+    }
+
+    // The X window's content once its program has finished drawing it.
+    QImage settledContent(const QString &window) const
+    {
+        QImage last = content(window), now;
+        waitFor(
+            [&] {
+                now = content(window);
+                const bool same = now == last;
+                last = now;
+                return same;
+            },
+            8000);
+        return now;
+    }
+
     // The XWayland window with exactly this title, polled; empty on time-out.
     QString xWindow(const QString &title, int milliseconds = 15000) const
     {
@@ -262,6 +288,13 @@ public:
             },
             milliseconds);
         return found;
+    }
+
+    QString titles() const
+    {
+        return QString::fromLocal8Bit(tool(m_xwayland, QStringLiteral("xdotool"),
+                                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                            QStringLiteral("."), QStringLiteral("getwindowname"), QStringLiteral("%@")}));
     }
 
     QRect xGeometry(const QString &window) const
@@ -402,21 +435,18 @@ private Q_SLOTS:
         QProcess *drill = session.launch(QStringLiteral("tallyquad"), {});
         const QString start = session.xWindow(QStringLiteral("Zentora"));
         QVERIFY2(!start.isEmpty(), qPrintable(QStringLiteral("no start window on XWayland\n") + session.output(drill)));
-        QTest::qWait(1000);
+        // Weston's X window manager places the windows itself, wherever the program put them.
+        QVERIFY2(session.stands(start), "the start window does not stand over the background");
         QImage output = session.shot(QStringLiteral("1-start-window"));
         QString problem = coversTheOutput(output);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        // Weston's X window manager places the windows itself, wherever the program put them.
-        const QRect startPlace = session.xGeometry(start);
-        QVERIFY2(shownShare(output, session.content(start), startPlace.topLeft()) > 0.97,
-                 "the start window does not stand over the background");
 
         session.clickTwips(start, startCommand1, startHeight);
         const QString window = session.xWindow(QStringLiteral("ESERCIZI SULLE Zentora"));
         QVERIFY2(!window.isEmpty(), "the drill window did not open");
         // A series of forty operations, answered from the keyboard: the answer, then Enter twice
         // (the check, then the next operation), but once after the last.
-        QTest::qWait(800);
+        QVERIFY2(session.stands(window), "the drill window does not stand over the start window");
         QStringList series;
         for (int i = 1; i <= 40; ++i) {
             series << QString::number(i % 10) << QStringLiteral("Return");
@@ -424,17 +454,18 @@ private Q_SLOTS:
                 series << QStringLiteral("Return");
         }
         session.keys(series, 80);
-        output = session.shot(QStringLiteral("2-drill-window"));
-        QVERIFY2(shownShare(output, session.content(window), session.xGeometry(window).topLeft()) > 0.97,
-                 "the drill window does not stand over the start window");
+        QVERIFY2(session.stands(window), "the played drill window is not in front");
+        session.shot(QStringLiteral("2-drill-window"));
 
         // Its results, printed.
         session.clickTwips(window, drillViewButton, drillHeight);
         const QString results = session.xWindow(QStringLiteral("STAMPA DELLE OPERAZIONI"));
         QVERIFY2(!results.isEmpty(), "the results window did not open");
-        QTest::qWait(800);
+        QVERIFY2(session.stands(results), "the results window does not stand over the drill window");
         session.clickTwips(results, resultsPrint, resultsHeight);
         const QString seriesPdf = printed(QStringLiteral("tallyquad"));
+        if (seriesPdf.isEmpty())
+            session.shot(QStringLiteral("3-no-results-page"));
         QVERIFY2(!seriesPdf.isEmpty(), qPrintable(QStringLiteral("no results page came out\n") + session.output(drill) + m_cups.errorLog()));
         const results::testing::PdfText seriesText = results::testing::readPdfText(seriesPdf);
         QVERIFY2(seriesText.error.isEmpty(), qPrintable(seriesText.error));
@@ -448,14 +479,22 @@ private Q_SLOTS:
         QProcess *sheets = session.launch(QStringLiteral("sheetquad"), {});
         const QString sheetStart = session.xWindow(QStringLiteral("     STAMPA SCHEDA"));
         QVERIFY2(!sheetStart.isEmpty(), qPrintable(session.output(sheets)));
-        QTest::qWait(1000);
+        QVERIFY2(session.stands(sheetStart), "the second program's start window is not in front");
         session.clickTwips(sheetStart, startCommand1, startHeight);
         const QString sheet = session.xWindow(QStringLiteral("VISUALIZZAZIONE SCHEDA"));
         QVERIFY2(!sheet.isEmpty(), "the worksheet window did not open");
-        QTest::qWait(800);
+        QVERIFY2(session.stands(sheet), "the worksheet window does not stand over its start window");
         session.clickTwips(sheet, sheetViewPupils, sheetHeight);
+        QVERIFY(session.stands(sheet));
         session.clickTwips(sheet, sheetPrintPupils, sheetHeight);
         const QString sheetPdf = printed(QStringLiteral("sheetquad"));
+        if (sheetPdf.isEmpty()) {
+            session.shot(QStringLiteral("4-no-worksheet"));
+            QByteArray jobs;
+            m_cups.client(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}, &jobs);
+            qWarning("jobs: %s", jobs.constData());
+            qWarning("windows: %s", session.titles().toUtf8().constData());
+        }
         QVERIFY2(!sheetPdf.isEmpty(), qPrintable(QStringLiteral("no worksheet came out\n") + session.output(sheets) + m_cups.errorLog()));
         const results::testing::PdfText sheetText = results::testing::readPdfText(sheetPdf);
         QVERIFY2(sheetText.error.isEmpty(), qPrintable(sheetText.error));
@@ -474,7 +513,7 @@ private Q_SLOTS:
         QProcess *drill = session.launch(QStringLiteral("tallyquad"), {});
         const QString start = session.xWindow(QStringLiteral("Zentora"));
         QVERIFY2(!start.isEmpty(), qPrintable(session.output(drill)));
-        QTest::qWait(1000);
+        QVERIFY(session.stands(start));
         const QImage before = session.shot();
         const auto bare = bareBackground(before);
         QVERIFY(bare);
@@ -500,21 +539,32 @@ private Q_SLOTS:
             QProcess *reference = session.launch(QStringLiteral("tallyquad"), QStringLiteral("xcb"));
             const QString start = session.xWindow(QStringLiteral("Zentora"));
             QVERIFY2(!start.isEmpty(), qPrintable(session.output(reference)));
-            QTest::qWait(1000);
-            startContent = session.content(start);
+            QVERIFY(session.stands(start));
+            startContent = session.settledContent(start);
+            const QPoint referencePlace = session.xGeometry(start).topLeft();
             reference->terminate();
             QVERIFY(reference->waitForFinished(10000));
+            // The compositor fades a closed window out.
+            QVERIFY(waitFor([&] { return shownShare(session.shot(), startContent, referencePlace) < 0.8; }, 10000));
         }
 
         QProcess *drill = session.launch(QStringLiteral("tallyquad"), QStringLiteral("wayland"));
-        QTest::qWait(2500);
-        QVERIFY2(session.xWindow(QStringLiteral("Zentora"), 500).isEmpty(), "the program went through XWayland");
+        const QRect anywhere(0, 30, outputWidth - startContent.width(), outputHeight - 30 - startContent.height());
+        QImage output;
+        QPoint place;
+        double share = 0;
+        waitFor(
+            [&] {
+                output = session.shot();
+                std::tie(place, share) = bestPlace(output, startContent, anywhere);
+                return share > 0.97 && coversTheOutput(output).isEmpty();
+            },
+            10000);
+        session.shot(QStringLiteral("1-start-window"));
         QVERIFY2(drill->state() == QProcess::Running, qPrintable(session.output(drill)));
-        QImage output = session.shot(QStringLiteral("1-start-window"));
+        QVERIFY2(session.xWindow(QStringLiteral("Zentora"), 500).isEmpty(), "the program went through XWayland");
         QString problem = coversTheOutput(output);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        const QRect anywhere(0, 30, outputWidth - startContent.width(), outputHeight - 30 - startContent.height());
-        auto [place, share] = bestPlace(output, startContent, anywhere);
         QVERIFY2(share > 0.97, qPrintable(QStringLiteral("the start window shows at best %1 of itself").arg(share)));
 
         const auto bare = bareBackground(output);
@@ -522,7 +572,10 @@ private Q_SLOTS:
         session.click(*bare);
         QTest::qWait(700);
         output = session.shot(QStringLiteral("2-after-background-click"));
-        QVERIFY2(shownShare(output, startContent, place) > 0.97, "a click on the background hid the start window");
+        // Inactive now, the window shows a few colours of its own otherwise; hidden, no more than the
+        // pixels it shares with the background.
+        const double after = shownShare(output, startContent, place);
+        QVERIFY2(after > 0.9, qPrintable(QStringLiteral("a click on the background hid the start window: %1 of it shows").arg(after)));
 
         // Back in the start window, its first range button from the keyboard.
         session.click(place + QPoint(startContent.width() - 40, startContent.height() - 12));
@@ -548,7 +601,8 @@ private:
         return false;
     }
 
-    // The newest page the program printed since the last taken; empty when none came.
+    // The page the program printed since the last one taken; empty when none came. The service
+    // may keep one file for every job, so a page is a file that is new or written again since.
     QString printed(const QString &title)
     {
         QString found;
@@ -556,21 +610,29 @@ private:
             [&] {
                 m_cups.waitForJobs(1000);
                 for (const QString &file : m_cups.finishedPdfs(title))
-                    if (!m_taken.contains(file) && QFileInfo(file).size() > 0)
+                    if (QFileInfo(file).size() > 0 && m_seen.value(file) != stamp(file))
                         found = file;
                 return !found.isEmpty();
             },
             60000);
         if (!found.isEmpty()) {
-            m_taken << found;
-            QFile::remove(shotsFolder() + u'/' + title + QStringLiteral(".pdf"));
-            QFile::copy(found, shotsFolder() + u'/' + title + QStringLiteral(".pdf"));
+            m_seen.insert(found, stamp(found));
+            const QString copy = shotsFolder() + u'/' + title + QStringLiteral(".pdf");
+            QFile::remove(copy);
+            QFile::copy(found, copy);
+            return copy;
         }
         return found;
     }
 
+    static QString stamp(const QString &file)
+    {
+        const QFileInfo info(file);
+        return info.lastModified().toString(Qt::ISODateWithMs) + u'/' + QString::number(info.size());
+    }
+
     results::testing::PrivateCups m_cups;
-    QStringList m_taken;
+    QHash<QString, QString> m_seen;
 };
 
 QTEST_GUILESS_MAIN(WaylandTest)
