@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill's plain core: one call of each generator row with the real random generator (the
 // clock stands still, so the rows that reseed before every attempt reseed within one reading),
 // and the texts one operation needs: its presentation and the completed log line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill's event handlers in the real window, each timed with the repaint it causes: a key
 // in the answer box, Enter and its check, the next operation, the next exercise, a new series,
 // and leaving the results window, which starts one, over whole series of forty answers.

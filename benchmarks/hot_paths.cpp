@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheets' and printouts' hot paths, with the real random generator and clock: a full
 // sheet of every worksheet program, and the composition of both printed pages on a printer
 // that only counts (the print system's own time aside). The drill's own are in bm_drill and

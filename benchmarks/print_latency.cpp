@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the press of a print button to the job accepted by the print service, through the real
 // print path on a print service of its own (a private cupsd with a PDF queue as default): the
 // results page and both worksheet versions, the first print of a run and the ones after it, and

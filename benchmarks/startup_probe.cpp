@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // startup_probe TITLE PROGRAM [ARGS...]
 // Starts PROGRAM and waits, from outside the process, until a window titled TITLE is mapped on
 // the X display. Prints the time that took and the program's peak resident memory, then ends it.

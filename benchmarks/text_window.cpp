@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Beside the floor: the same bare window with one line of text and a menu bar, in the system's
 // own font. It shows what any window with text costs before it does anything of its own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet window's handlers in the real window, each timed with the repaint it causes:
 // the options, the two views, clearing the grid, a new sheet, and the print buttons on the
 // printer seam (the print service's own time is measured on the private service elsewhere).

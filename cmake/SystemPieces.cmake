@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pieces of the program that use X11, fontconfig or CUPS directly are built only where these
 # are found; Qt's own path stands in for each elsewhere, as on Windows and macOS.
 # ARITMETICA_PLAIN_QT switches all three off, so that this path is built and tested here too.

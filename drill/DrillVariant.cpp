@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven drill programs' rows. Everything that makes the drill of one program behave or
 // look unlike another's is a field here.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read by cpack before it builds the package: the fields only the packager can fill.
 if(NOT CPACK_DEBIAN_PACKAGE_MAINTAINER)
   message(FATAL_ERROR "The package needs a maintainer: configure with "

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the desktop's scalable icons of the programs from the drawings the programs use.
 // Run by the build: icon-files OUTPUT_DIRECTORY PROGRAM:FAMILY:OPERATIONS..., where FAMILY is
 // drill or worksheet and OPERATIONS letters of a (addition), s, m, d in the order drawn.

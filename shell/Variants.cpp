@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fourteen variant rows. Everything that makes one program differ from another in the
 // start window, and the texts its working windows take from the shell, is here as data.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Test stand-ins for every platform seam. They record what the program asked for and answer

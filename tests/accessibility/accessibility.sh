@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The programs as a screen reader meets them: each runs on a private X display with a window
 # manager, with Qt's AT-SPI bridge on, inside a private D-Bus session where the accessibility
 # bus starts on demand; screenreader.py reads them through AT-SPI and works them by keyboard.

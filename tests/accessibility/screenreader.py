@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A pupil and a teacher who hear the programs through a screen reader.
 
 Reads the programs the way a screen reader does, through AT-SPI from outside the process, and

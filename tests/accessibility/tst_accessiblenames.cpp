@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about each control of the fourteen programs, and whether the
 // keyboard focus shows on each control's own face.
 

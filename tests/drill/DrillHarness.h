@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One drill program run as a pupil meets it: the background, the start window and the drill

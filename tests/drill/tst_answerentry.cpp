@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer box of the drill window: which keys and texts get in (typed, pasted, dropped,
 // composed), its length, Enter on an empty or a locked box, the check button on an emptied
 // box, a click in the box, and an answer timed across midnight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every program's numbering of the catalogue, shown with a fixed pair: the two numbers, the
 // operator, the expected answer, where the box and the labels go, and the record head.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the check produces: verdict inputs, star rows, sign-position text, seconds
 // (across midnight too), pads, the log line's tail in each program, the caps on the time
 // labels, the header line and the end-of-series question.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole series in each drill program, played through the real windows with a fake clock,
 // scripted draws and fake message boxes: forty answers, right and wrong, quick and slow, from
 // the keyboard alone and with the mouse; after each one the verdict, the stars, the times,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill window of each program as the pupil sees it, read from the real widgets: names,
 // captions, fonts, colours, places, tooltips, menu and theme; the stars over the counter; and
 // when the window starts a new series.

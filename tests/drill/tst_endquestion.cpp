@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-of-series question on the real message box: Escape and the close box answer nothing,
 // and the forty lines of the series stay until the pupil presses one of the two buttons.
 

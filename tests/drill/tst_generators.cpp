@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generators: every drawable pair of every row fed in through scripted draws (which pairs
 // are accepted), then many draws from the real random generator with a clock that never moves
 // (so the rows that reseed before every attempt must still end), and scripted draws to show

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs as a pupil and a teacher use them: installed, on a desktop of the test's own with
 // a window manager, driven by key presses and clicks from outside the process, and read back from
 // the windows that exist, their titles, and the pages that the print service turned into PDF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill programs as a pupil sees them: each installed program on a desktop of the test's own,
 // its window read from screenshots by OCR, and every answer worked out from what the screen
 // shows, never from the program. A panel that draws nothing, or another operation than the one

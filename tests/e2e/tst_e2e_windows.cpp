@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows a pupil could lose, on a desktop of the test's own with a window manager: a window
 // minimised to the task bar comes back where the program brings it forward, and a window larger
 // than the screen opens with its title bar and menu on it.

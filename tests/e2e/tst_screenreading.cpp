@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen-reading helpers of the end-to-end tests, on labels drawn here with known texts:
 // what they read must be what was drawn, and a part of a window that draws nothing must read as
 // nothing, or the end-to-end tests could pass over an empty panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of the fourteen programs at scale 1 and at scale 2 (QT_SCALE_FACTOR): the test
 // runs itself once at each scale, each run lays out every window as the programs do and
 // records each control's place in device pixels, whether its text fits, and a picture of the

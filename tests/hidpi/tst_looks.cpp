@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a person sees in the real windows of the fourteen programs, read from their pixels at
 // the scale the environment sets (the test is registered at 1, 1.25 and 2): faces and
 // backgrounds against the programs' colour tables, the times table's headings between their

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # command-line.sh BINARY VERSION: --help and --version answer in Italian on standard output and
 # exit 0 on a machine without any display, and a plain start without one still fails as before
 # rather than being taken for an answer.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # info-menu.sh PROGRAM_DIR SHOT_DIR: on a virtual X display, the start window's "?" opens the
 # information program installed beside the program, which shows the programs with their menu
 # names; copied alone into a folder of its own, the program answers " File mancante" instead,

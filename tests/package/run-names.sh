@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run-names.sh SOURCE_DIR: ./run takes its argument as a program's name, never as a pattern: a name
 # that is none of the fourteen gets the list and no attempt to set up, build or start anything.
 # ./run is run from a scratch copy whose set-up and build only record that they were called.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's launcher starts a companion only from the running program's own folder, where the
 // suite installs it, and never one found through PATH or named with a path.
 #include "platform/QtPlatform.h"

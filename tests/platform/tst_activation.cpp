@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When does a program window count as activated from inside the program?
 
 #include "platform/ActivationWatch.h"

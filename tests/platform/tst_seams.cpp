@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform helpers that every window and generator leans on.
 
 #include "platform/FastRandom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program style: Fusion with the overflow arrow it would load from a picture drawn in code.
 #include "platform/Style.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A flood of keys and pastes sent to the drill window, the way the window system delivers them,
 // while one of the program's real modal boxes is open: the empty-answer warning and the
 // end-of-series question. None of it may reach the answer box, and nothing is judged, logged or

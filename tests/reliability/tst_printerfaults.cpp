@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every printout of every program, from its real window, with the printer failing at each of its
 // calls in turn: one message, the job aborted, nothing of the program's state changed, and the
 // next print complete and the same as a print that never failed.

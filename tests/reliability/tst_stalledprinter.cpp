@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A print service that stops answering while a teacher prints, seen on a real X display with a
 // window manager: the installed worksheet program, clicked and typed at from outside, its print
 // service of the test's own stopped with SIGSTOP. The window goes on painting what it shows,

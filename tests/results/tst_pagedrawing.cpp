@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as the Qt printer draws it, on a high-resolution PDF printer, read back with poppler:
 // twips from the printable area's top-left, each string's top-left at its position, sizes in points.
 

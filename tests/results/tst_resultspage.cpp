@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results printout as the printer sees it: every call, in order, on the recording printer.
 
 #include "SeriesFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window read from its real widgets, in each of the seven drill programs.
 
 #include "SeriesFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own words must be Italian too: a Yes/No box reads "Sì" and "No".
 
 #include "shell/Application.h"

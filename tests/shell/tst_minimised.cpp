@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window minimised to the task bar comes back wherever the program brings a window forward:
 // the background's click and double click, a range button, and a window that closes and hands
 // the activation back to the one beneath it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures drawn in code: the window icon, the programs' desktop icons written from the same
 // drawings at build time, and the start window's picture in boxes of any shape.
 #include "shell/Pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every mode and every range button of the fourteen programs, pressed in the real start window and
 // read back from what it stored. The expected values are written out here on their own, so a slip
 // in the variant rows shows up as a failing row.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows open on screens smaller and larger than they are: centred where they fit,
 // and never with their title bar or menu off the top or left edge. The screen comes from the
 // environment (an offscreen screen of a given size, a scale factor), one run for each.

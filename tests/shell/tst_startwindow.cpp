@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start window and the background around it: ways out, the background click, the "?" menu,
 // Enter on the default button, and each program's own look.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoakFamilies.h"
 
 #include "programs/Assembly.h"

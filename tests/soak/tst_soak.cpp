@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random-event soak of every program: a seeded stream of clicks, keys, pastes, list changes,
 // menu entries, window switches and closings, with the clock and the printer misbehaving, and
 // the invariants checked after every event. SOAK_SEED replays a run; SOAK_EVENTS sets its length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs in a Wayland session. Weston, the reference compositor, runs on a virtual X display
 // of the test's own through its X11 back end, so that the key presses and clicks sent to that
 // display reach the programs through the compositor as a person's do (its headless back end has

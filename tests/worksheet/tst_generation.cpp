@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheet generation: whole sheets from the real generator read back line by line, and the
 // exact lines of scripted draws.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet page through the real print path: Qt Print Support, a CUPS print service of the
 // test's own with a PDF queue as its default printer, and the PDF that comes out read back with
 // poppler: every line at its place, in its size, regular weight.

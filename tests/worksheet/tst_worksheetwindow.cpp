@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet window through its real widgets, opened from the start window as the teacher
 // opens it, in each of the seven worksheet programs.
 
