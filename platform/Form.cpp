@@ -81,18 +81,6 @@ void Form::keepFrameOnScreen()
         move(placeOnScreen(frame.size(), available));
 }
 
-bool Form::event(QEvent *event)
-{
-    // Placed before the window manager has framed it, a window keeps the corner of its client
-    // area where asked and gets its title bar above it: off a screen it overfills. By its first
-    // paint the frame is known and the window moves down into reach.
-    if (event->type() == QEvent::Paint && !m_framePlaced) {
-        m_framePlaced = true;
-        QTimer::singleShot(0, this, &Form::keepFrameOnScreen);
-    }
-    return QMainWindow::event(event);
-}
-
 void Form::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -101,6 +89,12 @@ void Form::showEvent(QShowEvent *event)
         if (m_border != Border::Sizeable)
             setFixedSize(sizeHint());
         centreOnScreen();
+        // Placed before the window manager has framed it, a window keeps the corner of its client
+        // area where asked and gets its title bar above it: off a screen it overfills. The frame
+        // comes when the window manager gets to it, with no event of its own to tell, so the
+        // window looks again for a moment after it shows and moves down into reach.
+        for (int ms : {0, 50, 150, 400, 1000, 2500})
+            QTimer::singleShot(ms, this, &Form::keepFrameOnScreen);
     }
 }
 

@@ -35,7 +35,6 @@ public:
     void setHandBack(QWidget *window) { m_handBack = window; }
 
 protected:
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -45,7 +44,6 @@ private:
     Border m_border = Border::Sizeable;
     bool m_shown = false;
     QPointer<QWidget> m_handBack;
-    bool m_framePlaced = false;
 
     void keepFrameOnScreen();
 };

@@ -154,15 +154,23 @@ void TestWindowsEndToEnd::largeWindowsKeepTheirTitleBarOnScreen()
     const QString start = desktop.waitForWindow(startTitle, pid);
     QVERIFY2(!start.isEmpty(), qPrintable(desktop.output(pid)));
     QVERIFY(desktop.waitUntilActive(start));
-    QTest::qWait(500); // the window manager places the frame
-    const QRect client = desktop.geometry(start);
-    const QList<int> frame = frameExtents(desktop, start);
+    // The window manager frames the window when it gets to it, and the window then moves into
+    // reach: within a few seconds on a loaded machine.
+    QRect client;
+    QPoint frameCorner;
+    const bool inReach = e2e::waitFor(
+        [&] {
+            client = desktop.geometry(start);
+            const QList<int> frame = frameExtents(desktop, start);
+            frameCorner = client.topLeft() - QPoint(frame.at(0), frame.at(2));
+            return frame.at(2) > 0 && frameCorner.x() >= 0 && frameCorner.y() >= 0;
+        },
+        5000);
+    QVERIFY2(inReach,
+             qPrintable(QStringLiteral("the frame's corner at %1, %2").arg(frameCorner.x()).arg(frameCorner.y())));
+    QVERIFY2(client.width() > screen.width() || client.height() > screen.height(), "the window fits the screen");
     // The title bar is on the screen, across its top.
     QVERIFY(shows(desktop, QStringLiteral("start-window"), QPoint(screen.width() / 2, 2), true));
-    QVERIFY2(client.width() > screen.width() || client.height() > screen.height(), "the window fits the screen");
-    const QPoint frameCorner = client.topLeft() - QPoint(frame.at(0), frame.at(2));
-    QVERIFY2(frameCorner.x() >= 0 && frameCorner.y() >= 0,
-             qPrintable(QStringLiteral("the frame's corner at %1, %2").arg(frameCorner.x()).arg(frameCorner.y())));
 
     desktop.keys({QStringLiteral("alt+F4")});
     QVERIFY(desktop.waitUntilEnded(pid));
