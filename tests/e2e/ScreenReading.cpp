@@ -386,6 +386,59 @@ QString readSign(const QImage &image, int thinLines)
     return QStringLiteral("?");
 }
 
+QString readTerms(const QImage &line)
+{
+    QImage ink = inkOf(line, 0);
+    if (isBlank(ink))
+        return {};
+    ink = ink.copy(inkBounds(ink));
+    const int height = ink.height();
+    // Columns with ink, grouped into terms: a gap of a third of the line's height or more is a
+    // blank between terms; the gaps between the digits of a number are narrower.
+    const int gap = std::max(2, height / 3);
+    std::vector<std::pair<int, int>> terms; // first and last column
+    int start = -1, blankRun = 0;
+    for (int x = 0; x < ink.width(); ++x) {
+        bool blank = true;
+        for (int y = 0; y < height && blank; ++y)
+            blank = qGray(ink.pixel(x, y)) >= 128;
+        if (!blank) {
+            if (start < 0)
+                start = x;
+            blankRun = 0;
+        } else if (start >= 0 && ++blankRun >= gap) {
+            terms.emplace_back(start, x - blankRun);
+            start = -1;
+        }
+    }
+    if (start >= 0)
+        terms.emplace_back(start, ink.width() - 1 - blankRun);
+    QStringList read;
+    for (const auto &[first, last] : terms) {
+        // The term with the whole line's height, so that a sign keeps its place in the line.
+        const QImage term = ink.copy(first, 0, last - first + 1, height);
+        const QRect bounds = inkBounds(term);
+        if (bounds.height() * 4 < height && bounds.width() * 4 < height) {
+            read << QStringLiteral(".");
+            continue;
+        }
+        QImage padded(term.width() + 2 * height, term.height() + height, QImage::Format_Grayscale8);
+        padded.fill(255);
+        for (int y = 0; y < term.height(); ++y)
+            for (int x = 0; x < term.width(); ++x)
+                padded.setPixel(x + height, y + height / 2, term.pixel(x, y));
+        // Small type's dots are specks that the sign's shapes would not count: told at a size
+        // where they are not.
+        const QString sign = readSign(padded.scaledToHeight(padded.height() * 4, Qt::SmoothTransformation));
+        if (sign.size() == 1 && QStringLiteral("+-x:=").contains(sign)) {
+            read << sign;
+            continue;
+        }
+        read << readSmallLine(padded, std::max(48, padded.height() * 48 / std::max(1, height)), false);
+    }
+    return read.join(u' ');
+}
+
 QString withoutBlanks(const QString &text)
 {
     QString out;

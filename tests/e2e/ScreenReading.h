@@ -52,6 +52,13 @@ QStringList readLines(const QList<QImage> &lines, int lineHeight = 36);
 // black and white: what the batch above misreads of a line, one of these mostly reads right.
 QString readSmallLine(const QImage &line, int lineHeight, bool blackAndWhite);
 
+// One line of small type read term by term: the line is cut at its blanks, a term of one of
+// the five signs' shapes is told by its shape (as readSign), a lone dot is a dot, and the
+// others (numbers, bracketed numbers) are read by tesseract one at a time. Terms joined by
+// blanks. Where tesseract misreads a whole line the same way at every size (a thin "=" run
+// into the number before it), a term alone reads right.
+QString readTerms(const QImage &line);
+
 // Separate marks of ink (stars of a tally row); specks of fewer than `smallest` pixels are not counted.
 int countMarks(const QImage &image, int smallest = 6);
 

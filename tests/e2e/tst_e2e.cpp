@@ -252,8 +252,8 @@ void reportPeakMemory(qint64 pid, const char *after)
 // Every grid line that a printed sheet holds, read from the worksheet window on the screen:
 // each must read as the page prints it (blanks aside). Small type comes out of tesseract a
 // character off now and then at one size or another (a thin "=" taken for "-"), so a line not
-// read as printed is read again at other sizes, and then alone; a line that reads as printed in
-// none of these ways, blank or another operation, fails.
+// read as printed is read again at other sizes, then alone, then term by term; a line that reads
+// as printed in none of these ways, blank or another operation, fails.
 QString gridProblem(const Desktop &desktop, const QString &sheet, const SheetPage &page, const QString &name)
 {
     // The grid is read once it has stopped changing.
@@ -301,6 +301,11 @@ QString gridProblem(const Desktop &desktop, const QString &sheet, const SheetPag
             if (e2e::withoutBlanks(lastRead[cell]) == e2e::withoutBlanks(page.texts[cell]))
                 lines.remove(cell);
         }
+    for (int cell : lines.keys()) {
+        lastRead[cell] = e2e::readTerms(lines[cell]);
+        if (e2e::withoutBlanks(lastRead[cell]) == e2e::withoutBlanks(page.texts[cell]))
+            lines.remove(cell);
+    }
     if (lines.isEmpty())
         return {};
     QStringList unread;

@@ -18,6 +18,7 @@ struct Drawn
     QString text;
     QString family = QStringLiteral("Arial");
     double points = 72;
+    bool bold = true;
     QColor ink = QColor(255, 0, 0);
     QColor background = QColor(255, 215, 220);
     bool framed = false;
@@ -31,7 +32,7 @@ QImage rendered(const Drawn &drawn)
     label.setText(drawn.text);
     QFont font(drawn.family);
     font.setPointSizeF(drawn.points);
-    font.setBold(true);
+    font.setBold(drawn.bold);
     label.setFont(font);
     label.setAlignment(drawn.alignment);
     QPalette palette = label.palette();
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void readsWhatIsDrawn();
     void readsSigns_data();
     void readsSigns();
+    void readsGridLinesTermByTerm_data();
+    void readsGridLinesTermByTerm();
     void countsStars_data();
     void countsStars();
     void placesTwipsOnTheScreen();
@@ -149,6 +152,35 @@ void TestScreenReading::readsSigns()
     d.framed = framed;
     d.size = QSize(57, 121); // LblSegno and LblUguale
     QCOMPARE(e2e::readSign(rendered(d), 3), sign == QStringLiteral("7") ? QStringLiteral("?") : sign);
+}
+
+// A worksheet's grid line at scale 2, as the window draws it: Courier New 8.25 points, not bold.
+void TestScreenReading::readsGridLinesTermByTerm_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a quotient to find") << QStringLiteral(" 2 :  2 =") << QStringLiteral("2:2=");
+    QTest::newRow("with its dot") << QStringLiteral("12 :  4 =  .") << QStringLiteral("12:4=.");
+    QTest::newRow("the teachers' answer") << QStringLiteral("24 :  6 =  .   (4)") << QStringLiteral("24:6=.(4)");
+    QTest::newRow("a term to find") << QStringLiteral(" 7 x  . = 21") << QStringLiteral("7x.=21");
+    QTest::newRow("a sum and a difference") << QStringLiteral("13 + 10 = .") << QStringLiteral("13+10=.");
+    QTest::newRow("a blank line reads as nothing") << QString() << QString();
+}
+
+void TestScreenReading::readsGridLinesTermByTerm()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    Drawn line;
+    line.text = text;
+    line.family = QStringLiteral("Courier New");
+    line.points = 16.5;
+    line.bold = false;
+    line.ink = QColor(0, 0, 0);
+    line.background = QColor(192, 255, 255);
+    line.size = QSize(286, 30);
+    line.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QCOMPARE(e2e::withoutBlanks(e2e::readTerms(rendered(line))), expected);
 }
 
 void TestScreenReading::countsStars_data()
