@@ -266,9 +266,17 @@ QString Player::oneEvent()
             dropLeaving(buttons);
         if (buttons.isEmpty())
             return QStringLiteral("no button to click");
-        QAbstractButton *b = pick(m_rng, buttons);
+        QPointer<QAbstractButton> b = pick(m_rng, buttons);
         const QString what = QStringLiteral("click %1/%2").arg(b->window()->objectName(), b->objectName());
-        b->window()->activateWindow();
+        // A press on a window behind activates it first, and the program answers the activation
+        // (a drill window coming back starts a new series) before the press arrives. Clicked at
+        // once, the activation came after the click and undid what the click had just done.
+        if (QWidget *window = b->window(); window != QApplication::activeWindow()) {
+            window->activateWindow();
+            settle();
+            if (!b || !usable(b))
+                return what + QStringLiteral(", gone as its window came forward");
+        }
         QTest::mouseClick(b, Qt::LeftButton);
         return what;
     }
