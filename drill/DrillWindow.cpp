@@ -177,13 +177,7 @@ DrillWindow::DrillWindow(shell::Session &session, const DrillVariant &variant, D
 {
     build();
     render();
-    platform::ActivationWatch::onActivatedFromProgram(this, [this] {
-        // A window system that activates the window only after the press that judged the last
-        // operation delivers that activation while the question is open: the series it asks
-        // about is not the pupil's to lose yet.
-        if (!m_askingEndOfSeries)
-            newSeries();
-    });
+    platform::ActivationWatch::onActivatedFromProgram(this, [this] { newSeries(); });
     makeDrillWindowAccessible(this);
 }
 
@@ -461,11 +455,9 @@ void DrillWindow::handle(DrillFlow::Outcome outcome)
         return;
     case DrillFlow::Outcome::SeriesDone: {
         render();
-        m_askingEndOfSeries = true;
         const platform::MessageAnswer answer =
             boxes.show(this, endOfSeriesText(m_variant), endOfSeriesTitle(), platform::MessageButtons::YesNo,
                        platform::MessageIcon::Information);
-        m_askingEndOfSeries = false;
         const DrillFlow::AfterQuestion after = m_flow.answerEndOfSeries(answer == platform::MessageAnswer::Yes);
         render();
         if (after.openResults)

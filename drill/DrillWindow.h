@@ -76,7 +76,6 @@ private:
     QPushButton *m_verifica = nullptr, *m_operazione = nullptr, *m_esercizio = nullptr, *m_placeholder = nullptr;
     QPushButton *m_fine = nullptr, *m_viewButton = nullptr;
     QAction *m_viewEntry = nullptr;
-    bool m_askingEndOfSeries = false;
     QHash<QWidget *, platform::Place> m_designed; // the moving controls' designed places
     struct Colours
     {

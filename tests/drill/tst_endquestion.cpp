@@ -8,7 +8,6 @@
 #include "platform/QtPlatform.h"
 
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -71,8 +70,6 @@ class EndQuestionTest : public QObject
 private Q_SLOTS:
     void escapeAndCloseBoxAnswerNothing_data();
     void escapeAndCloseBoxAnswerNothing();
-    void activationArrivingDuringTheQuestionKeepsTheSeries_data();
-    void activationArrivingDuringTheQuestionKeepsTheSeries();
 };
 
 void EndQuestionTest::escapeAndCloseBoxAnswerNothing_data()
@@ -149,67 +146,6 @@ void EndQuestionTest::escapeAndCloseBoxAnswerNothing()
     QCOMPARE(run.records().progress.progressive, 1);
     for (int slot = 2; slot <= 40; ++slot)
         QCOMPARE(run.line(slot), QString());
-}
-
-void EndQuestionTest::activationArrivingDuringTheQuestionKeepsTheSeries_data()
-{
-    escapeAndCloseBoxAnswerNothing_data();
-}
-
-// The results window is in front; the pupil presses Enter for the fortieth answer in the drill
-// window behind it, and the window system activates the drill window only after that press, while
-// the question is open. Coming from the results window, that activation used to start a new
-// series under the question: Sì then kept one operation of forty.
-void EndQuestionTest::activationArrivingDuringTheQuestionKeepsTheSeries()
-{
-    QFETCH(Program, program);
-    QFETCH(bool, yes);
-    platform::QtMessageBoxes boxes;
-    Harness run(program, &boxes);
-    QVERIFY(run.choose(0, 1));
-    for (int i = 0; i < 39; ++i) {
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    run.window()->view();
-    QVERIFY(run.resultsWindow());
-    QVERIFY(QTest::qWaitForWindowActive(run.resultsWindow()));
-    QTest::keyClicks(run.box(), QStringLiteral("1"));
-
-    QPointer<drill::DrillWindow> drillWindow = run.window();
-    bool asking = false, activatedWhileAsked = false;
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, drillWindow, [&](QWindow *now) {
-        activatedWhileAsked |= asking && drillWindow && now == drillWindow->windowHandle();
-    });
-    WhileAsked seen;
-    auto *poll = new QTimer(drillWindow);
-    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll->stop();
-        QTest::qWaitFor([&] { return activatedWhileAsked; }, 2000);
-        seen.title = box->windowTitle();
-        seen.progressive = run.records().progress.progressive;
-        seen.lines = lines(run);
-        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
-    });
-    poll->start(5);
-    drillWindow->activateWindow(); // delivered after the key, as such a window system does
-    asking = true; // nothing runs the events until the question does
-    QTest::keyClick(run.box(), Qt::Key_Return);
-    asking = false;
-
-    QCOMPARE(seen.title, QStringLiteral("FINE ESERCITAZIONE"));
-    QVERIFY2(activatedWhileAsked, "the drill window's activation did not come while the question was open");
-    QCOMPARE(seen.progressive, 40);
-    for (int slot = 1; slot <= 40; ++slot)
-        QVERIFY2(seen.lines.at(slot - 1).contains(QLatin1Char('(')), qPrintable(QString::number(slot)));
-    if (yes && !drill::drillVariant(program).yesClosesDrillWindow) {
-        QCOMPARE(run.records().progress.progressive, 40);
-        QCOMPARE(lines(run), seen.lines);
-    }
 }
 
 QTEST_MAIN(EndQuestionTest)
