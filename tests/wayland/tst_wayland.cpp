@@ -480,7 +480,8 @@ private Q_SLOTS:
         QProcess *sheets = session.launch(QStringLiteral("sheetquad"), {});
         const QString sheetStart = session.xWindow(QStringLiteral("     STAMPA SCHEDA"));
         QVERIFY2(!sheetStart.isEmpty(), qPrintable(session.output(sheets)));
-        QVERIFY2(session.stands(sheetStart), "the second program's start window is not in front");
+        // A second client comes up beside a busy first one: the compositor may take a while.
+        QVERIFY2(session.stands(sheetStart, 20000), "the second program's start window is not in front");
         session.clickTwips(sheetStart, startCommand1, startHeight);
         const QString sheet = session.xWindow(QStringLiteral("VISUALIZZAZIONE SCHEDA"));
         QVERIFY2(!sheet.isEmpty(), "the worksheet window did not open");
