@@ -15,6 +15,8 @@
 #include "shell/Session.h"
 #include "worksheet/WorksheetWindow.h"
 
+#include "HandlerTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -31,36 +33,7 @@
 namespace {
 
 using shell::Program;
-using Clock = std::chrono::steady_clock;
-
-struct Times
-{
-    std::vector<double> samples;
-    void add(double us) { samples.push_back(us); }
-    double mean() const { return std::accumulate(samples.begin(), samples.end(), 0.0) / double(samples.size()); }
-    double slowest() const { return *std::max_element(samples.begin(), samples.end()); }
-    double percentile(double p) const
-    {
-        std::vector<double> sorted = samples;
-        std::sort(sorted.begin(), sorted.end());
-        const auto rank = std::size_t(std::ceil(p / 100.0 * double(sorted.size())));
-        return sorted[std::max<std::size_t>(rank, 1) - 1];
-    }
-};
-
-void settle()
-{
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::processEvents();
-}
-
-template <typename F> double timed(F &&handler)
-{
-    const auto start = Clock::now();
-    handler();
-    settle();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
+using namespace bench;
 
 void sheets(benchmark::State &state, Program program)
 {
