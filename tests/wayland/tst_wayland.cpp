@@ -255,8 +255,44 @@ public:
     // other window there. Polled, as the compositor shows a frame a little after the program draws it.
     bool stands(const QString &window, int milliseconds = 8000) const
     {
-        return waitFor([&] { return shownShare(shot(), content(window), xGeometry(window).topLeft()) > 0.97; },
-                       milliseconds);
+        return standing(window, milliseconds).isEmpty();
+    }
+
+    // Empty when the window stands in time; otherwise what was seen, with the output and the
+    // window's content kept under `name`, and whether it came forward later or stayed under.
+    QString standing(const QString &window, int milliseconds = 8000, QString name = {}) const
+    {
+        if (name.isEmpty())
+            name = QStringLiteral("not-standing-") + window;
+        double share = 0;
+        auto check = [&] {
+            share = shownShare(shot(), content(window), xGeometry(window).topLeft());
+            return share > 0.97;
+        };
+        if (waitFor(check, milliseconds))
+            return {};
+        const QRect place = xGeometry(window);
+        const QString stacking = QString::fromLocal8Bit(
+            tool(m_xwayland, QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}));
+        shot(name);
+        QFile::remove(QDir(m_shots).filePath(name + QStringLiteral("-content.png")));
+        QFile::copy(m_dir.filePath(QStringLiteral("window.png")), QDir(m_shots).filePath(name + QStringLiteral("-content.png")));
+        const double first = share;
+        QElapsedTimer later;
+        later.start();
+        const bool came = waitFor(check, 30000);
+        return QStringLiteral("%1 of window %2 at %3,%4 %5x%6 showed after %7 ms; %8\n"
+                              "the X windows as xwininfo lists them:\n%9")
+            .arg(first, 0, 'f', 3)
+            .arg(window)
+            .arg(place.x())
+            .arg(place.y())
+            .arg(place.width())
+            .arg(place.height())
+            .arg(milliseconds)
+            .arg(came ? QStringLiteral("it stood %1 ms later").arg(later.elapsed())
+                      : QStringLiteral("still %1 after 30 s more").arg(share, 0, 'f', 3))
+            .arg(stacking);
     }
 
     // The X window's content once its program has finished drawing it.
@@ -398,6 +434,13 @@ std::optional<QPoint> bareBackground(const QImage &output)
     return std::nullopt;
 }
 
+// A failure names what was seen and keeps the pictures.
+#define VERIFY_STANDS(session, window, what)                                                                 \
+    do {                                                                                                       \
+        const QString seen = (session).standing(window);                                                      \
+        QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral(what ": ") + seen));                               \
+    } while (false)
+
 QString shotsFolder()
 {
     return QStringLiteral(WAYLAND_BUILD_DIR "/wayland");
@@ -437,7 +480,7 @@ private Q_SLOTS:
         const QString start = session.xWindow(QStringLiteral("Zentora"));
         QVERIFY2(!start.isEmpty(), qPrintable(QStringLiteral("no start window on XWayland\n") + session.output(drill)));
         // Weston's X window manager places the windows itself, wherever the program put them.
-        QVERIFY2(session.stands(start), "the start window does not stand over the background");
+        VERIFY_STANDS(session, start, "the start window does not stand over the background");
         QImage output = session.shot(QStringLiteral("1-start-window"));
         QString problem = coversTheOutput(output);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -447,7 +490,7 @@ private Q_SLOTS:
         QVERIFY2(!window.isEmpty(), "the drill window did not open");
         // A series of forty operations, answered from the keyboard: the answer, then Enter twice
         // (the check, then the next operation), but once after the last.
-        QVERIFY2(session.stands(window), "the drill window does not stand over the start window");
+        VERIFY_STANDS(session, window, "the drill window does not stand over the start window");
         QStringList series;
         for (int i = 1; i <= 40; ++i) {
             series << QString::number(i % 10) << QStringLiteral("Return");
@@ -455,14 +498,14 @@ private Q_SLOTS:
                 series << QStringLiteral("Return");
         }
         session.keys(series, 80);
-        QVERIFY2(session.stands(window), "the played drill window is not in front");
+        VERIFY_STANDS(session, window, "the played drill window is not in front");
         session.shot(QStringLiteral("2-drill-window"));
 
         // Its results, printed.
         session.clickTwips(window, drillViewButton, drillHeight);
         const QString results = session.xWindow(QStringLiteral("STAMPA DELLE OPERAZIONI"));
         QVERIFY2(!results.isEmpty(), "the results window did not open");
-        QVERIFY2(session.stands(results), "the results window does not stand over the drill window");
+        VERIFY_STANDS(session, results, "the results window does not stand over the drill window");
         session.clickTwips(results, resultsPrint, resultsHeight);
         const QString seriesPdf = printed(QStringLiteral("tallyquad"));
         if (seriesPdf.isEmpty())
@@ -481,13 +524,14 @@ private Q_SLOTS:
         const QString sheetStart = session.xWindow(QStringLiteral("     STAMPA SCHEDA"));
         QVERIFY2(!sheetStart.isEmpty(), qPrintable(session.output(sheets)));
         // A second client comes up beside a busy first one: the compositor may take a while.
-        QVERIFY2(session.stands(sheetStart, 20000), "the second program's start window is not in front");
+        problem = session.standing(sheetStart, 20000, QStringLiteral("5-second-start-window"));
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("the second program's start window is not in front: ") + problem));
         session.clickTwips(sheetStart, startCommand1, startHeight);
         const QString sheet = session.xWindow(QStringLiteral("VISUALIZZAZIONE SCHEDA"));
         QVERIFY2(!sheet.isEmpty(), "the worksheet window did not open");
-        QVERIFY2(session.stands(sheet), "the worksheet window does not stand over its start window");
+        VERIFY_STANDS(session, sheet, "the worksheet window does not stand over its start window");
         session.clickTwips(sheet, sheetViewPupils, sheetHeight);
-        QVERIFY(session.stands(sheet));
+        VERIFY_STANDS(session, sheet, "window sheet is not in front");
         session.clickTwips(sheet, sheetPrintPupils, sheetHeight);
         const QString sheetPdf = printed(QStringLiteral("sheetquad"));
         if (sheetPdf.isEmpty()) {
@@ -515,7 +559,7 @@ private Q_SLOTS:
         QProcess *drill = session.launch(QStringLiteral("tallyquad"), {});
         const QString start = session.xWindow(QStringLiteral("Zentora"));
         QVERIFY2(!start.isEmpty(), qPrintable(session.output(drill)));
-        QVERIFY(session.stands(start));
+        VERIFY_STANDS(session, start, "window start is not in front");
         const QImage before = session.shot();
         const auto bare = bareBackground(before);
         QVERIFY(bare);
@@ -541,7 +585,7 @@ private Q_SLOTS:
             QProcess *reference = session.launch(QStringLiteral("tallyquad"), QStringLiteral("xcb"));
             const QString start = session.xWindow(QStringLiteral("Zentora"));
             QVERIFY2(!start.isEmpty(), qPrintable(session.output(reference)));
-            QVERIFY(session.stands(start));
+            VERIFY_STANDS(session, start, "window start is not in front");
             startContent = session.settledContent(start);
             const QPoint referencePlace = session.xGeometry(start).topLeft();
             reference->terminate();
