@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowSystem.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
@@ -24,13 +27,55 @@ bool windowsStackedByCompositor()
            (QGuiApplication::platformName() == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
 }
 
-void keepOver(QWidget *window, QWidget *under)
+namespace {
+
+// Shows its window, once, after the first expose of the window it watches has been painted.
+class ShowAfterFirstFrame : public QObject
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+public:
+    ShowAfterFirstFrame(QWidget *window, QWindow *watched) : QObject(watched), m_window(window)
+    {
+        watched->installEventFilter(this);
+        QTimer::singleShot(2000, this, [this] { showNow(); });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The expose is painted and flushed before the queued call runs.
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            QTimer::singleShot(0, this, [this] { showNow(); });
+        return false;
+    }
+
+private:
+    void showNow()
+    {
+        if (m_window)
+            m_window->show();
+        deleteLater();
+        m_window = nullptr;
+    }
+
+    QPointer<QWidget> m_window;
+};
+
+} // namespace
+
+void showOver(QWidget *window, QWidget *under)
+{
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        window->winId();
+        under->winId();
+        window->windowHandle()->setTransientParent(under->windowHandle());
+        window->show();
         return;
-    window->winId();
+    }
     under->winId();
-    window->windowHandle()->setTransientParent(under->windowHandle());
+    if (under->windowHandle()->isExposed()) {
+        window->show();
+        return;
+    }
+    new ShowAfterFirstFrame(window, under->windowHandle());
 }
 
 } // namespace platform

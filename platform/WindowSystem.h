@@ -15,9 +15,12 @@ void preferX11InWaylandSession();
 // newly shown window on top and may ignore a program's asking to raise one.
 bool windowsStackedByCompositor();
 
-// Keeps `window` over `under` on a native Wayland platform: it becomes `under`'s child, which
-// a compositor keeps over its parent when the parent is activated. Elsewhere it does nothing,
-// as a child window would leave the task bar. Before `window` is first shown.
-void keepOver(QWidget *window, QWidget *under);
+// Shows `window` over `under`, just shown, where the compositor stacks the windows. Natively
+// `window` becomes `under`'s child, which a compositor keeps over its parent when the parent is
+// activated (not through XWayland, where a child window would leave the task bar). There the
+// compositor stacks the windows in the order their first frames reach it, whatever order they
+// were shown in: `window` is shown once `under` has drawn its first frame, or after two seconds
+// should that never come.
+void showOver(QWidget *window, QWidget *under);
 
 } // namespace platform

@@ -41,8 +41,7 @@ void FrmSfondo::load()
     // background goes under the start window by being shown first.
     if (platform::windowsStackedByCompositor()) {
         cover();
-        platform::keepOver(start, this);
-        start->show();
+        platform::showOver(start, this);
         return;
     }
     // The pupil waits for the start window; the screen behind it fills a moment later. Mapping the

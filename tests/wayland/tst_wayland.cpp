@@ -523,9 +523,9 @@ private Q_SLOTS:
         QProcess *sheets = session.launch(QStringLiteral("sheetquad"), {});
         const QString sheetStart = session.xWindow(QStringLiteral("     STAMPA SCHEDA"));
         QVERIFY2(!sheetStart.isEmpty(), qPrintable(session.output(sheets)));
-        // A second client comes up beside a busy first one: the compositor may take a while.
-        problem = session.standing(sheetStart, 20000, QStringLiteral("5-second-start-window"));
+        problem = session.standing(sheetStart, 8000, QStringLiteral("5-second-start-window"));
         QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("the second program's start window is not in front: ") + problem));
+        session.shot(QStringLiteral("5-second-start-window"));
         session.clickTwips(sheetStart, startCommand1, startHeight);
         const QString sheet = session.xWindow(QStringLiteral("VISUALIZZAZIONE SCHEDA"));
         QVERIFY2(!sheet.isEmpty(), "the worksheet window did not open");
