@@ -91,7 +91,9 @@ QString Desktop::start()
         install.exitCode() != 0)
         return QStringLiteral("cmake --install failed: ") + QString::fromLocal8Bit(install.readAll());
 
-    // -displayfd picks a free display and writes its number on standard output.
+    // -displayfd picks a free display and writes its number on standard output. A server that
+    // resets when its last client leaves would drop a client connecting just then: the checks
+    // below come and go before the window manager stays.
     auto xvfb = std::make_unique<QProcess>();
     xvfb->setChildProcessModifier(endWithParent);
     xvfb->setStandardErrorFile(work.filePath(QStringLiteral("logs/Xvfb.log")));
@@ -99,7 +101,7 @@ QString Desktop::start()
                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                  QStringLiteral("0"),
                  QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()), QStringLiteral("-dpi"),
-                 QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                 QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     QProcess *x = xvfb.get();
     m_pids.push_back(x->processId());
     m_processes.push_back(std::move(xvfb));

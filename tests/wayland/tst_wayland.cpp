@@ -166,7 +166,7 @@ public:
         QProcess *xvfb = startProcess(QStringLiteral("Xvfb"),
                                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                        QStringLiteral("0"), QStringLiteral("1400x1100x24"), QStringLiteral("-nolisten"),
-                                       QStringLiteral("tcp")},
+                                       QStringLiteral("tcp"), QStringLiteral("-noreset")},
                                       {});
         if (!waitFor([&] { return xvfb->canReadLine() || xvfb->state() == QProcess::NotRunning; }, 10000) ||
             !xvfb->canReadLine())
