@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace platform {
 
@@ -76,9 +77,19 @@ void Form::keepFrameOnScreen()
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    if (frame.left() < available.left() || frame.top() < available.top())
-        move(placeOnScreen(frame.size(), available));
+    // The frame as the window system has it now: the widget's own copy was seen still empty
+    // seconds after the window manager had framed the window where it stood.
+    QWindow *window = windowHandle();
+    const QRect frame = window ? window->frameGeometry() : frameGeometry();
+    if (frame.left() >= available.left() && frame.top() >= available.top())
+        return;
+    const QPoint place = placeOnScreen(frame.size(), available);
+    // Placed by its client area: asked for a frame position, Qt put the client there instead,
+    // which left a window framed where it stood as it was.
+    if (window)
+        window->setPosition(place + (window->geometry().topLeft() - frame.topLeft()));
+    else
+        move(place);
 }
 
 void Form::showEvent(QShowEvent *event)

@@ -167,7 +167,8 @@ void TestWindowsEndToEnd::largeWindowsKeepTheirTitleBarOnScreen()
         },
         5000);
     QVERIFY2(inReach,
-             qPrintable(QStringLiteral("the frame's corner at %1, %2").arg(frameCorner.x()).arg(frameCorner.y())));
+             qPrintable(QStringLiteral("the frame's corner at %1, %2\n").arg(frameCorner.x()).arg(frameCorner.y()) +
+                        desktop.output(pid)));
     QVERIFY2(client.width() > screen.width() || client.height() > screen.height(), "the window fits the screen");
     // The title bar is on the screen, across its top.
     QVERIFY(shows(desktop, QStringLiteral("start-window"), QPoint(screen.width() / 2, 2), true));
