@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Desktop.h"
 
+#include "Processes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
-
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace e2e {
 
@@ -20,12 +19,6 @@ QString buildDir()
     const QByteArray fromEnvironment = qgetenv("E2E_BUILD");
     return fromEnvironment.isEmpty() ? QStringLiteral(E2E_BUILD_DIR)
                                      : QString::fromLocal8Bit(fromEnvironment);
-}
-
-// A child that outlives a test killed on time-out would keep its display or its program open.
-void endWithParent()
-{
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
 }
 
 QString readAll(const QString &path)
@@ -45,16 +38,14 @@ Desktop::Desktop(const QString &screenshotFolder)
 
 Desktop::~Desktop()
 {
-    for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
-        QProcess &process = **it;
-        if (process.state() == QProcess::NotRunning)
-            continue;
-        process.terminate();
-        if (!process.waitForFinished(5000)) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
+    endNewestFirst(m_processes);
+}
+
+QString Desktop::shotsFolder(const QString &scenario)
+{
+    const QString path = QDir(buildDir()).filePath(QStringLiteral("e2e/") + scenario);
+    QDir(path).removeRecursively();
+    return path;
 }
 
 QString Desktop::missingTools()

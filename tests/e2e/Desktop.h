@@ -30,6 +30,8 @@ public:
 
     // Why this machine cannot run the desktop (a program missing), or empty.
     static QString missingTools();
+    // The folder, emptied, where a scenario keeps its screenshots: e2e/SCENARIO of the build.
+    static QString shotsFolder(const QString &scenario);
 
     // Before start(): the screen's size in pixels, and the scale factor the programs run at
     // (QT_SCALE_FACTOR; the places in twips given to the clicks are scaled with it).

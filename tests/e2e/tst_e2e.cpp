@@ -76,20 +76,11 @@ constexpr Spot sheetPrintTeachers{8910 + 90 + 120 + 2655 / 2, 840 + 4200 + 840 +
 constexpr Spot sheetClear{8910 + 90 + 2835 / 2, 840 + 5790 + 270};
 constexpr Spot sheetExit{8940 + 2925 / 2, 7590 + 525 / 2};
 
-QString shotsFolder(const QString &scenario)
-{
-    QByteArray build = qgetenv("E2E_BUILD");
-    QDir folder(build.isEmpty() ? QStringLiteral(E2E_BUILD_DIR) : QString::fromLocal8Bit(build));
-    const QString path = folder.filePath(QStringLiteral("e2e/") + scenario);
-    QDir(path).removeRecursively();
-    return path;
-}
-
 // One scenario's desktop and print service; the programs end before the service does.
 class Scenario
 {
 public:
-    explicit Scenario(const QString &name) : desktop(shotsFolder(name)) {}
+    explicit Scenario(const QString &name) : desktop(Desktop::shotsFolder(name)) {}
     ~Scenario()
     {
         for (const QString &file : m_ours)

@@ -232,10 +232,7 @@ void TestScreen::drillSeries()
     if (const QString missing = e2e::missingOcr(); !missing.isEmpty())
         QSKIP(qPrintable(missing));
 
-    QByteArray build = qgetenv("E2E_BUILD");
-    QDir folder(build.isEmpty() ? QStringLiteral(E2E_BUILD_DIR) : QString::fromLocal8Bit(build));
-    const QString shots = folder.filePath(QStringLiteral("e2e/screen-") + QString::fromLatin1(QTest::currentDataTag()));
-    QDir(shots).removeRecursively();
+    const QString shots = Desktop::shotsFolder(QStringLiteral("screen-") + QString::fromLatin1(QTest::currentDataTag()));
     Desktop desktop(shots);
     if (scale != 1) {
         desktop.setScreen(QSize(2560, 1600));

@@ -22,13 +22,6 @@ constexpr int command2Y = command1Y + 720;
 const QString startTitle = QStringLiteral("Zentora");
 const QString drillTitle = QStringLiteral("ESERCIZI SULLE Zentora");
 
-QString shotsFolder(const QString &scenario)
-{
-    const QString path = QDir(QStringLiteral(E2E_BUILD_DIR)).filePath(QStringLiteral("e2e/") + scenario);
-    QDir(path).removeRecursively();
-    return path;
-}
-
 // The window manager's minimise, as its title-bar button does it; true once it is off the screen.
 bool minimise(Desktop &desktop, const QString &window)
 {
@@ -83,7 +76,7 @@ void TestWindowsEndToEnd::minimisedWindowsComeBack()
 {
     if (const QString missing = Desktop::missingTools(); !missing.isEmpty())
         QSKIP(qPrintable(missing));
-    Desktop desktop(shotsFolder(QStringLiteral("minimised")));
+    Desktop desktop(Desktop::shotsFolder(QStringLiteral("minimised")));
     const QString error = desktop.start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const qint64 pid = desktop.launch(QStringLiteral("tallyquad"));
@@ -145,7 +138,7 @@ void TestWindowsEndToEnd::largeWindowsKeepTheirTitleBarOnScreen()
     QFETCH(double, scale);
     if (const QString missing = Desktop::missingTools(); !missing.isEmpty())
         QSKIP(qPrintable(missing));
-    Desktop desktop(shotsFolder(QStringLiteral("large-%1x%2-scale%3").arg(screen.width()).arg(screen.height()).arg(scale)));
+    Desktop desktop(Desktop::shotsFolder(QStringLiteral("large-%1x%2-scale%3").arg(screen.width()).arg(screen.height()).arg(scale)));
     desktop.setScreen(screen);
     desktop.setScaleFactor(scale);
     const QString error = desktop.start();

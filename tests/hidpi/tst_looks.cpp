@@ -293,6 +293,29 @@ drill::DrillWindow *drillWindow(ProgramWindows &run)
     return qobject_cast<drill::DrillWindow *>(run.session.working().window());
 }
 
+// The start window, shown; null if it never came on the screen.
+QWidget *shownStart(ProgramWindows &run)
+{
+    QWidget *start = run.session.startWindow();
+    start->show();
+    return QTest::qWaitForWindowExposed(start) ? start : nullptr;
+}
+
+// The drill window the first range button opens, in `mode` of the list (left as it is when
+// negative), once it is the active window; null otherwise.
+drill::DrillWindow *openDrill(ProgramWindows &run, int mode = -1)
+{
+    shell::FrmInizio *start = run.session.startWindow();
+    start->activateWindow();
+    if (!QTest::qWaitForWindowActive(start))
+        return nullptr;
+    if (mode >= 0)
+        child<QComboBox>(start, QStringLiteral("Combo1"))->setCurrentIndex(mode);
+    QTest::mouseClick(child<QPushButton>(start, QStringLiteral("Command1")), Qt::LeftButton);
+    drill::DrillWindow *window = drillWindow(run);
+    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
 // Answers the operation on screen, right or wrong, and moves on where there is a next one.
 void answer(drill::DrillWindow *window, const QString &boxName, bool right)
 {
@@ -363,9 +386,8 @@ void tst_Looks::startWindowColours()
 {
     QFETCH(Program, program);
     ProgramWindows run(program);
-    QWidget *start = run.session.startWindow();
-    start->show();
-    QVERIFY(QTest::qWaitForWindowExposed(start));
+    QWidget *start = shownStart(run);
+    QVERIFY(start);
     const StartColours *row = nullptr;
     for (const StartColours &c : startColours)
         if (c.program == program)
@@ -398,9 +420,8 @@ void tst_Looks::modeListOpenHasTheListsColour()
 {
     QFETCH(Program, program);
     ProgramWindows run(program);
-    QWidget *start = run.session.startWindow();
-    start->show();
-    QVERIFY(QTest::qWaitForWindowExposed(start));
+    QWidget *start = shownStart(run);
+    QVERIFY(start);
     auto *combo = child<QComboBox>(start, QStringLiteral("Combo1"));
     combo->showPopup();
     QWidget *popup = combo->view()->window();
@@ -418,9 +439,8 @@ void tst_Looks::titleOfOneWordIsWhole()
 {
     QFETCH(Program, program);
     ProgramWindows run(program);
-    QWidget *start = run.session.startWindow();
-    start->show();
-    QVERIFY(QTest::qWaitForWindowExposed(start));
+    QWidget *start = shownStart(run);
+    QVERIFY(start);
     const shell::StartWindowRow &layout = run.variant.start;
     QRect titles;
     QFont font;
@@ -486,13 +506,8 @@ void tst_Looks::drillWindowColours()
     QFETCH(Program, program);
     QFETCH(int, mode);
     ProgramWindows run(program);
-    shell::FrmInizio *start = run.session.startWindow();
-    start->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(start));
-    child<QComboBox>(start, QStringLiteral("Combo1"))->setCurrentIndex(mode);
-    QTest::mouseClick(child<QPushButton>(start, QStringLiteral("Command1")), Qt::LeftButton);
-    drill::DrillWindow *window = drillWindow(run);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    drill::DrillWindow *window = openDrill(run, mode);
+    QVERIFY(window);
 
     const shell::DrillRow &row = run.variant.drill;
     const QColor panel = themePanel[mode];
@@ -611,12 +626,8 @@ void tst_Looks::starsAreWholeOverTheirNumbers()
 {
     QFETCH(Program, program);
     ProgramWindows run(program);
-    shell::FrmInizio *start = run.session.startWindow();
-    start->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(start));
-    QTest::mouseClick(child<QPushButton>(start, QStringLiteral("Command1")), Qt::LeftButton);
-    drill::DrillWindow *window = drillWindow(run);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    drill::DrillWindow *window = openDrill(run);
+    QVERIFY(window);
     for (int n = 1; n <= 10; ++n) {
         answer(window, run.variant.drill.answerBoxName, n <= 5);
         nextOperation(window);
@@ -668,12 +679,8 @@ void tst_Looks::numberBoxesAreWhole()
 {
     QFETCH(Program, program);
     ProgramWindows run(program);
-    shell::FrmInizio *start = run.session.startWindow();
-    start->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(start));
-    QTest::mouseClick(child<QPushButton>(start, QStringLiteral("Command1")), Qt::LeftButton);
-    drill::DrillWindow *window = drillWindow(run);
-    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    drill::DrillWindow *window = openDrill(run);
+    QVERIFY(window);
     const QImage image = grab(window);
     keep(image, run.variant.name + QStringLiteral("-boxes"));
     const QColor back = themeBack[0];

@@ -27,14 +27,6 @@ constexpr QPoint command1{5070 + 180 + 3795 / 2, 2910 + 480 + 675 / 2};
 constexpr QPoint viewPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 210 + 270};
 constexpr QPoint printPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 840 + 270};
 
-QString shotsFolder()
-{
-    const QByteArray build = qgetenv("E2E_BUILD");
-    QDir folder(build.isEmpty() ? QStringLiteral(E2E_BUILD_DIR) : QString::fromLocal8Bit(build));
-    folder.mkpath(QStringLiteral("e2e/stalledprinter"));
-    return folder.filePath(QStringLiteral("e2e/stalledprinter"));
-}
-
 // The share of pixels alike in a window shown in two screenshots, each at its own place.
 double alike(const QString &first, const QRect &firstArea, const QString &second, const QRect &secondArea)
 {
@@ -72,7 +64,7 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     if (error.isEmpty())
         error = cups.addPdfQueue();
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    Desktop desktop(shotsFolder());
+    Desktop desktop(Desktop::shotsFolder(QStringLiteral("stalledprinter")));
     error = desktop.start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const auto pages = [&cups] { return cups.finishedPdfs(QStringLiteral("sheetquad")); };

@@ -8,6 +8,7 @@
 
 #include "PdfText.h"
 #include "PrivateCups.h"
+#include "tests/e2e/Processes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,9 +21,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <signal.h>
-#include <sys/prctl.h>
 
 #include <memory>
 #include <optional>
@@ -126,19 +124,7 @@ public:
         QDir(m_shots).removeRecursively();
         QDir().mkpath(m_shots);
     }
-    ~WaylandSession()
-    {
-        for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
-            QProcess &process = **it;
-            if (process.state() == QProcess::NotRunning)
-                continue;
-            process.terminate();
-            if (!process.waitForFinished(5000)) {
-                process.kill();
-                process.waitForFinished(2000);
-            }
-        }
-    }
+    ~WaylandSession() { e2e::endNewestFirst(m_processes); }
 
     static QString missingTools()
     {
@@ -253,11 +239,6 @@ public:
 
     // Whether the output shows the X window's content unchanged where it is: it stands over every
     // other window there. Polled, as the compositor shows a frame a little after the program draws it.
-    bool stands(const QString &window, int milliseconds = 8000) const
-    {
-        return standing(window, milliseconds).isEmpty();
-    }
-
     // Empty when the window stands in time; otherwise what was seen, with the output and the
     // window's content kept under `name`, and whether it came forward later or stayed under.
     QString standing(const QString &window, int milliseconds = 8000, QString name = {}) const
@@ -378,7 +359,7 @@ private:
     QProcess *startProcess(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
     {
         auto process = std::make_unique<QProcess>();
-        process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        process->setChildProcessModifier(e2e::endWithParent);
         if (!environment.isEmpty())
             process->setProcessEnvironment(environment);
         if (program != QLatin1String("Xvfb"))
