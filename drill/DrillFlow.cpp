@@ -236,7 +236,7 @@ DrillFlow::Outcome DrillFlow::check(const QString &answer)
         m_screen.prompt = m_program.drill.nextOperationPrompt;
     }
 
-    const long long partial = elapsedSeconds(p.startTime, m_platform.clock.secondsSinceMidnight());
+    const long long partial = elapsedSeconds(p.startTime, m_platform.clock.steadySeconds());
     p.partialSeconds = double(partial);
     p.partialText = signPositionText(partial);
 
@@ -309,7 +309,7 @@ void DrillFlow::visualizza()
     m_screen.answer.clear();
     m_screen.verdict.clear();
     m_screen.prompt = m_variant.readyPrompt;
-    m_records.progress.startTime = m_platform.clock.secondsSinceMidnight();
+    m_records.progress.startTime = m_platform.clock.steadySeconds();
 }
 
 } // namespace drill

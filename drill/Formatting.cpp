@@ -96,11 +96,10 @@ QString starRow(int count)
 
 long long elapsedSeconds(double startTime, double endTime)
 {
-    constexpr double secondsPerDay = 86400.0;
-    double difference = endTime - startTime;
-    if (difference < 0)
-        difference += secondsPerDay;
-    return static_cast<long long>(difference); // both are non-negative: truncation rounds down
+    const double difference = endTime - startTime;
+    if (!(difference > 0))
+        return 0; // a steady clock never goes back; nothing passed
+    return static_cast<long long>(difference); // non-negative: truncation rounds down
 }
 
 long long answerValue(const QString &text)

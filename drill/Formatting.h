@@ -48,8 +48,7 @@ QString signPositionText(long long value);
 // n asterisks separated by single blanks; empty for 0.
 QString starRow(int count);
 
-// Whole seconds from start to end, both seconds since midnight. An answer that spans
-// midnight counts the seconds that really passed instead of going negative.
+// Whole seconds, rounded down, from start to end, both readings of the steady clock.
 long long elapsedSeconds(double startTime, double endTime);
 
 // The leading digits of the text as a number; 0 when there are none.

@@ -15,7 +15,7 @@ struct DrillProgress
     int progressive = 0;   // 1 to 40 within the series: the records slot of the operation
     int rightCount = 0;
     int wrongCount = 0;
-    double startTime = 0;  // clock reading when the operation was shown
+    double startTime = 0;  // steady clock reading when the operation was shown
     double partialSeconds = 0;
     QString partialText;
     std::array<double, 6> exerciseSeconds{}; // slots 1 to 4 used

@@ -59,6 +59,12 @@ double QtClock::secondsSinceMidnight() const
     return local - std::floor(local / 86400.0) * 86400.0;
 }
 
+double QtClock::steadySeconds() const
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 MessageAnswer QtMessageBoxes::show(QWidget *parent, const QString &text, const QString &title,
                                    MessageButtons buttons, MessageIcon icon)
 {

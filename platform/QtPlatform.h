@@ -13,6 +13,7 @@ class QtClock final : public Clock
 {
 public:
     double secondsSinceMidnight() const override;
+    double steadySeconds() const override;
 
 private:
     mutable double m_offset = 0;

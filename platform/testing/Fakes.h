@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -16,11 +17,26 @@
 
 namespace platform::testing {
 
+// Both clocks of the seam. A test moves time on with advance(); setting `now` alone, or
+// stepWall(), sets the system's time without any time passing.
 class FakeClock final : public Clock
 {
 public:
     double secondsSinceMidnight() const override { return now; }
-    double now = 36000.0; // ten in the morning
+    double steadySeconds() const override { return steady; }
+
+    void advance(double seconds)
+    {
+        steady += seconds;
+        stepWall(seconds);
+    }
+    void stepWall(double seconds)
+    {
+        now = std::fmod(std::fmod(now + seconds, 86400.0) + 86400.0, 86400.0);
+    }
+
+    double now = 36000.0;   // ten in the morning
+    double steady = 5000.0; // some time since the machine started
 };
 
 // Draws come from a script; once it is used up, draws go on from a fixed-seed generator

@@ -232,7 +232,7 @@ void AnswerEntryTest::enterOnEmptyBoxAsksAndKeepsTheClockRunning()
     Opened o;
     QVERIFY(o.opened);
     QLineEdit *box = o.run.box();
-    o.run.fakes.clock.now = 36005.25;
+    o.run.fakes.clock.advance(5);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     QCOMPARE(int(o.run.fakes.messages.calls.size()), 1);
@@ -249,7 +249,7 @@ void AnswerEntryTest::enterOnEmptyBoxAsksAndKeepsTheClockRunning()
     QCOMPARE(o.run.line(1), QStringLiteral(" 7 +  5 = . "));
 
     // Typed afterwards, the answer is judged and timed from when the operation was shown.
-    o.run.fakes.clock.now = 36007.75;
+    o.run.fakes.clock.advance(2.5);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(o.run.label("LblEsito")->text(), QStringLiteral("E s a t t o"));
@@ -359,7 +359,7 @@ void AnswerEntryTest::answerTimedAcrossMidnightCountsTheRealSeconds()
     run.fakes.clock.now = 86399.5;
     run.fakes.random.script = {drawFor(1, 1, 4), drawFor(7, 1, 20), drawFor(5, 1, 20)};
     QVERIFY(run.choose(0, 1));
-    run.fakes.clock.now = 2.75;
+    run.fakes.clock.advance(3.25); // 00:00:02.75 the next day
     QTest::keyClicks(run.box(), QStringLiteral("12"));
     QTest::keyClick(run.box(), Qt::Key_Return);
     QCOMPARE(run.label("LblTempoParziale")->text(), QStringLiteral(" 3"));

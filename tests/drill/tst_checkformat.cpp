@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts the check produces: verdict inputs, star rows, sign-position text, seconds
-// (across midnight too), pads, the log line's tail in each program, the caps on the time
+// The texts the check produces: verdict inputs, star rows, sign-position text, seconds,
+// pads, the log line's tail in each program, the caps on the time
 // labels, the header line and the end-of-series question.
 
 #include "drill/DrillVariant.h"
@@ -26,7 +26,6 @@ private Q_SLOTS:
     void signPositionText();
     void elapsedSeconds_data();
     void elapsedSeconds();
-    void answerAcrossMidnightCountsTheRealSeconds();
     void comparison_data();
     void comparison();
     void answerPads_data();
@@ -86,6 +85,7 @@ void CheckFormatTest::elapsedSeconds_data()
     QTest::newRow("rounded down") << 36000.0 << 36004.6 << 4;
     QTest::newRow("slow") << 36000.5 << 36125.6 << 125;
     QTest::newRow("same reading") << 100.0 << 100.0 << 0;
+    QTest::newRow("end reading before the start") << 500.0 << 499.5 << 0;
 }
 
 void CheckFormatTest::elapsedSeconds()
@@ -94,14 +94,6 @@ void CheckFormatTest::elapsedSeconds()
     QFETCH(double, end);
     QFETCH(int, seconds);
     QCOMPARE(drill::elapsedSeconds(start, end), seconds);
-}
-
-void CheckFormatTest::answerAcrossMidnightCountsTheRealSeconds()
-{
-    // Shown at 23:59:58.5, answered at 00:00:03.2 the next day: 4.7 seconds.
-    QCOMPARE(drill::elapsedSeconds(86398.5, 3.2), 4LL);
-    QCOMPARE(drill::signPositionText(drill::elapsedSeconds(86398.5, 3.2)), QStringLiteral(" 4"));
-    QCOMPARE(drill::elapsedSeconds(86399.9, 0.0), 0LL);
 }
 
 void CheckFormatTest::comparison_data()

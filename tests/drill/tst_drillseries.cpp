@@ -206,8 +206,7 @@ void DrillSeriesTest::wholeSeries()
     const Case &c = caseOf(program);
     Harness run(program);
 
-    double now = 36000.25;
-    run.fakes.clock.now = now;
+    run.fakes.clock.now = 36000.25;
     run.fakes.random.script = scriptFor(c, c.steps[0]);
     QVERIFY(run.choose(2, c.level));
 
@@ -240,7 +239,7 @@ void DrillSeriesTest::wholeSeries()
         QVERIFY(!run.viewButton()->isVisible());
         QCOMPARE(run.label("LblIstruzione")->text(), QStringLiteral("Clicca sul pulsante Verifica"));
 
-        run.fakes.clock.now = now + seconds[i % 5] + 0.5;
+        run.fakes.clock.advance(seconds[i % 5] + 0.5);
         exerciseTotal += seconds[i % 5];
         const bool last = i == 39;
         if (last && c.question) {
@@ -294,8 +293,7 @@ void DrillSeriesTest::wholeSeries()
         }
 
         // On to the next operation, exercise or (in the four-operation program) series.
-        now = run.fakes.clock.now + 1.25;
-        run.fakes.clock.now = now;
+        run.fakes.clock.advance(1.25);
         run.fakes.random.script = scriptFor(c, c.steps[(i + 1) % 5]);
         if (keyboard)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -5,6 +5,7 @@
 #include "platform/Looks.h"
 #include "platform/QtPlatform.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void theReadingChangesTheDrawsThatFollow();
     void theRealClockReadsLocalTimeOfDay_data();
     void theRealClockReadsLocalTimeOfDay();
+    void theRealSteadyClockCountsSecondsPassed();
 
     void bgrNotationBecomesRedGreenBlue_data();
     void bgrNotationBecomesRedGreenBlue();
@@ -77,6 +79,21 @@ void SeamsTest::theReadingChangesTheDrawsThatFollow()
         b.reseed(later);
         QVERIFY(a.next() != b.next());
     }
+}
+
+// Durations are read on it in seconds: a reading in another unit or from the time of day would
+// show here as a wrong span.
+void SeamsTest::theRealSteadyClockCountsSecondsPassed()
+{
+    platform::QtClock clock;
+    QElapsedTimer timer;
+    timer.start();
+    const double first = clock.steadySeconds();
+    QTest::qSleep(200);
+    const double span = clock.steadySeconds() - first;
+    const double measured = timer.nsecsElapsed() / 1e9;
+    QVERIFY2(span >= 0.19 && std::abs(span - measured) < 0.05,
+             qPrintable(QStringLiteral("%1 s on the clock, %2 s passed").arg(span).arg(measured)));
 }
 
 void SeamsTest::theRealClockReadsLocalTimeOfDay_data()

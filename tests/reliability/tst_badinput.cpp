@@ -88,7 +88,7 @@ void floodWhileModal(QWidget *drillWindow, QMessageBox::StandardButton answer, F
 void answerRight(Run &run)
 {
     QTest::keyClicks(run.box, QString::number(run.window->flow().current().expectedAnswer));
-    run.fakes.clock.now += 3;
+    run.fakes.clock.advance(3);
     QTest::keyClick(run.box, Qt::Key_Return);
 }
 

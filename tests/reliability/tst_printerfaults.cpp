@@ -65,7 +65,7 @@ void playSomeAnswers(Run &run)
     for (int i = 1; i <= 12; ++i) {
         const int expected = window->flow().current().expectedAnswer;
         QTest::keyClicks(box, QString::number(i % 3 == 0 ? expected + 1 : expected));
-        run.fakes.clock.now += 4;
+        run.fakes.clock.advance(4);
         QTest::keyClick(box, Qt::Key_Return);
         if (i % 10 == 0)
             window->nextExercise();

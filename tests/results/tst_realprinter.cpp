@@ -101,7 +101,7 @@ drill::DrillRecords playSeries(platform::Platform &platform, platform::testing::
         const int answer = current.expectedAnswer + (operation % 7 == 3 ? 1 : 0);
         const QString text = QString::number(answer);
         flow.answerChanged(text);
-        clock.now += 2 + operation % 9;
+        clock.advance(2 + operation % 9);
         flow.enter(text);
         if (operation == 40)
             break;

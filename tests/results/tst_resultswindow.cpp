@@ -4,6 +4,7 @@
 #include "SeriesFixture.h"
 
 #include "results/FrmStampa.h"
+#include "drill/DrillWindow.h"
 #include "drill/DrillWorkingWindow.h"
 #include "results/ResultsView.h"
 
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
@@ -119,6 +121,8 @@ private Q_SLOTS:
     void printerFailureKeepsTheWindow();
 
     void drillWindowOpensItAndGetsANewSeriesBack();
+    void timesHoldWhenTheSystemClockIsSet_data();
+    void timesHoldWhenTheSystemClockIsSet();
 };
 
 void TestResultsWindow::lineLabelsPlacedByProgram_data()
@@ -422,6 +426,95 @@ void TestResultsWindow::drillWindowOpensItAndGetsANewSeriesBack()
     flushDeletes();
     QVERIFY(QTest::qWaitForWindowActive(drillWindow));
     QTRY_VERIFY(fake.random.draws > drawsBefore);
+}
+
+void TestResultsWindow::timesHoldWhenTheSystemClockIsSet_data()
+{
+    QTest::addColumn<double>("shownAt"); // time of day when the first operation is shown
+    QTest::addColumn<double>("before");  // seconds that pass before the system's time is set
+    QTest::addColumn<double>("step");    // how far the system's time is set
+    QTest::addColumn<double>("after");   // seconds that pass after it
+    QTest::addColumn<int>("seconds");    // what the first answer took
+    QTest::newRow("set back 10 s") << 36000.25 << 1.0 << -10.0 << 1.5 << 2;
+    QTest::newRow("set back an hour") << 36000.25 << 3.0 << -3600.0 << 2.25 << 5;
+    QTest::newRow("set forward two hours") << 36000.25 << 2.0 << 7200.0 << 2.0 << 4;
+    QTest::newRow("across midnight") << 86398.5 << 4.75 << 0.0 << 0.0 << 4;
+    QTest::newRow("set back over midnight") << 120.0 << 1.0 << -600.0 << 6.5 << 7;
+}
+
+// The seconds the pupil took, in the drill window, the log, the results window and on the page,
+// whatever the system's time did meanwhile: a step back once showed 99 and 999 for the rest of
+// the exercise, a step forward the step.
+void TestResultsWindow::timesHoldWhenTheSystemClockIsSet()
+{
+    QFETCH(double, shownAt);
+    QFETCH(double, before);
+    QFETCH(double, step);
+    QFETCH(double, after);
+    QFETCH(int, seconds);
+    FakePlatform fake;
+    fake.clock.now = shownAt;
+    shell::Session session(shell::variant(Program::tallyquad), fake.platform, [](shell::Session &s) {
+        return drill::makeDrillWindow(s, results::makeResultsView);
+    });
+    shell::PracticeSettings &settings = session.settings();
+    settings.rangeMin = 1;
+    settings.rangeMax = 30;
+    settings.level = 1;
+    settings.typeFirst = 1;
+    settings.typeEnd = 5;
+    session.working().applyMode(0);
+    session.working().open();
+    auto *drillWindow = qobject_cast<drill::DrillWindow *>(session.working().window());
+    QVERIFY(drillWindow);
+    QVERIFY(QTest::qWaitForWindowActive(drillWindow));
+    QTRY_VERIFY(fake.random.draws > 0);
+    auto *box = drillWindow->findChild<QLineEdit *>(QStringLiteral("TxtRisultato"));
+    auto shown = [drillWindow](const char *name) {
+        return drillWindow->findChild<QLabel *>(QString::fromUtf8(name))->text();
+    };
+    auto answer = [&] {
+        QTest::keyClicks(box, QString::number(drillWindow->flow().current().expectedAnswer));
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+
+    fake.clock.advance(before);
+    fake.clock.stepWall(step);
+    fake.clock.advance(after);
+    answer();
+    const QString first = QStringLiteral(" %1").arg(seconds);
+    QCOMPARE(shown("LblTempoParziale"), first);
+    QCOMPARE(shown("LblTempoTotale"), first);
+    QVERIFY2(drillWindow->flow().records().log.records[1].endsWith(first), qPrintable(drillWindow->flow().records().log.records[1]));
+
+    // The next answer, three seconds, is timed from its own operation and adds to the exercise.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    fake.clock.advance(3.5);
+    answer();
+    QCOMPARE(shown("LblTempoParziale"), QStringLiteral(" 3"));
+    const QString total = QStringLiteral(" %1").arg(seconds + 3);
+    QCOMPARE(shown("LblTempoTotale"), total);
+
+    drillWindow->findChild<QAction *>(QStringLiteral("mnuVisualizza"))->trigger();
+    QWidget *results = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("FrmStampa") && window->isVisible())
+            results = window;
+    QVERIFY(results);
+    const QString line1 = results->findChild<QLabel *>(lineName(1))->text();
+    QVERIFY2(line1.endsWith(first), qPrintable(line1));
+    QVERIFY2(results->findChild<QLabel *>(lineName(2))->text().endsWith(QStringLiteral("  3")),
+             qPrintable(results->findChild<QLabel *>(lineName(2))->text()));
+    const QString timeLine = QStringLiteral("Tempo totale:    ") + total + QStringLiteral(" sec.");
+    QCOMPARE(results->findChild<QLabel *>(QStringLiteral("Label1"))->text(), timeLine);
+
+    QTest::mouseClick(results->findChild<QPushButton *>(QStringLiteral("cmdStampaS")), Qt::LeftButton);
+    QVERIFY(fake.printers.log.contains(QStringLiteral("print ") + line1));
+    const QStringList printedTimes = fake.printers.log.filter(QStringLiteral("Tempo tot."));
+    QVERIFY2(!printedTimes.isEmpty() && printedTimes.front().endsWith(total + QStringLiteral(" secondi")),
+             qPrintable(printedTimes.join(u'|')));
+    results->close();
+    flushDeletes();
 }
 
 QTEST_MAIN(TestResultsWindow)

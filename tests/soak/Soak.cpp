@@ -204,11 +204,12 @@ QString Player::oneEvent()
     auto chance = [this](int percent) { return std::uniform_int_distribution<int>(0, 99)(m_rng) < percent; };
     auto number = [this](int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_rng); };
 
-    // The clock moves on by a little or a lot, now and then across midnight.
-    if (chance(40)) {
-        double next = m_fakes.clock.now + std::uniform_real_distribution<double>(0.0, chance(5) ? 4000.0 : 30.0)(m_rng);
-        m_fakes.clock.now = std::fmod(next, 86400.0);
-    }
+    // Time passes by a little or a lot, now and then across midnight, and the system's time is
+    // now and then set back or forward.
+    if (chance(40))
+        m_fakes.clock.advance(std::uniform_real_distribution<double>(0.0, chance(5) ? 4000.0 : 30.0)(m_rng));
+    if (chance(2))
+        m_fakes.clock.stepWall(std::uniform_real_distribution<double>(-7200.0, 7200.0)(m_rng));
     // The printer fails now and then, and its print service stops answering.
     if (chance(3))
         m_fakes.printers.failAtCall = chance(50) ? 0 : m_fakes.printers.calls + number(1, 40);
