@@ -169,6 +169,44 @@ bool changes(QColor &given, const QColor &colour)
 
 } // namespace
 
+// A time of the ELABORAZIONE table. Laid out three digits wide, it cut " 104" to "10" and half a
+// "4": it reaches right as far as the room beside it (the next rule, the frame's edge), and a
+// time wider still is drawn smaller, by just enough to show whole.
+class TimeCell final : public QLabel
+{
+public:
+    // Placed at `left` and reaching to `reach`, in twips from the frame's left.
+    TimeCell(QWidget *parent, const QString &name, int left, int reach) : QLabel(parent)
+    {
+        setObjectName(name);
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        platform::placeTwips(this, left, 960, reach - left, 480);
+    }
+
+    void setDesignedStyle(const TextStyle &style)
+    {
+        platform::setStyle(this, style);
+        m_designed = font();
+    }
+
+    void showTime(const QString &time)
+    {
+        if (time == text())
+            return;
+        QFont fitted = m_designed;
+        const qreal room = contentsRect().width() - 1;
+        while (fitted.pointSizeF() > 6 && QFontMetricsF(fitted).horizontalAdvance(time) > room)
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+        if (fitted != font())
+            setFont(fitted);
+        setText(time);
+    }
+
+private:
+    QFont m_designed;
+};
+
 DrillWindow::DrillWindow(shell::Session &session, const DrillVariant &variant, DrillRecords &records,
                          CurrentOperation &current, std::function<void()> openResults)
     : platform::Form(session.variant().drill.drillWindow), m_session(session), m_variant(variant),
@@ -357,12 +395,20 @@ void DrillWindow::buildFrames()
     };
     m_exerciseNo = cell("LblEsercizio", 255, 0x0000C000);
     m_operationNo = cell("LblOperazione", 975, 0x0000C000);
-    m_exerciseNo->setAlignment(Qt::AlignCenter);
-    m_operationNo->setAlignment(Qt::AlignCenter);
-    m_partial = cell("LblTempoParziale", 1695, 0x000000FF);
-    m_partial->setToolTip(QStringLiteral("Secondi impiegati per ogni risposta"));
-    m_total = cell("LblTempoTotale", 2535, 0x000000FF);
-    m_total->setToolTip(QStringLiteral("Secondi impiegati per ogni esercizio"));
+    // Centred across, at the top like the times beside them: centred down too, the counters
+    // sat lower than the times, though all four share their top and type.
+    m_exerciseNo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_operationNo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto time = [&](const char *name, int left, int reach, const QString &tip) {
+        auto *t = new TimeCell(m_elaborazione, QString::fromUtf8(name), left, reach);
+        t->setDesignedStyle(timesFont);
+        platform::setForeground(t, bgr(0x000000FF));
+        t->setToolTip(tip);
+        return t;
+    };
+    // Clear of the rule on its right, and of the frame's edge.
+    m_partial = time("LblTempoParziale", 1695, rules[2] - 45, QStringLiteral("Secondi impiegati per ogni risposta"));
+    m_total = time("LblTempoTotale", 2535, l.elaborazione.width - 60, QStringLiteral("Secondi impiegati per ogni esercizio"));
 
     for (std::size_t i = 0; i < rules.size(); ++i) {
         auto *line = new QFrame(m_elaborazione);
@@ -540,8 +586,8 @@ void DrillWindow::render()
     m_wrong->setText(s.wrongStars);
     m_exerciseNo->setText(s.exerciseNo);
     m_operationNo->setText(s.operationNo);
-    m_partial->setText(s.partialTime);
-    m_total->setText(s.totalTime);
+    m_partial->showTime(s.partialTime);
+    m_total->showTime(s.totalTime);
 
     // What shows comes out before what goes: a focused button that hides hands the focus on
     // to the next one in the tab order, and that must already be there (after a click on

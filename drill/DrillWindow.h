@@ -23,6 +23,7 @@ namespace drill {
 
 class AnswerBox;
 class StarRow;
+class TimeCell;
 
 // The drill window (FrmMolSegno, FrmOperativoMeno, ...): one operation at a time, the answer
 // box, the verdict, the buttons that move on, the tallies and the times.
@@ -72,7 +73,8 @@ private:
     AnswerBox *m_answer = nullptr;
     QLabel *m_verdict = nullptr, *m_prompt = nullptr;
     StarRow *m_right = nullptr, *m_wrong = nullptr;
-    QLabel *m_exerciseNo = nullptr, *m_operationNo = nullptr, *m_partial = nullptr, *m_total = nullptr;
+    QLabel *m_exerciseNo = nullptr, *m_operationNo = nullptr;
+    TimeCell *m_partial = nullptr, *m_total = nullptr;
     QPushButton *m_verifica = nullptr, *m_operazione = nullptr, *m_esercizio = nullptr, *m_placeholder = nullptr;
     QPushButton *m_fine = nullptr, *m_viewButton = nullptr;
     QAction *m_viewEntry = nullptr;

@@ -318,6 +318,14 @@ void DrillWindowTest::fourOperationWindowAsDesigned()
             QVERIFY2(actual.width() >= designed.width() && actual.right() < px(1860), p.name);
             actual.setWidth(designed.width());
         }
+        if (name == "LblTempoParziale" || name == "LblTempoTotale") {
+            // A time may reach right, never to the next rule or the frame's edge.
+            const int room = px(name == "LblTempoParziale" ? 2400 : 3375);
+            QVERIFY2(actual.topLeft() == designed.topLeft() && actual.height() == designed.height() &&
+                         actual.width() >= designed.width() && actual.right() < room - 1,
+                     p.name);
+            actual.setWidth(designed.width());
+        }
         if (name == "LblSi" || name == "LblNo") {
             // A star row may widen to hold the first and last star whole, at its own height.
             QVERIFY2(actual.contains(designed) && actual.top() == designed.top() &&

@@ -6,7 +6,9 @@
 // whole. Each window is grabbed as drawn, in device pixels.
 
 #include "../accessibility/ProgramWindows.h"
+#include "../e2e/ScreenReading.h"
 
+#include "drill/DrillVariant.h"
 #include "drill/DrillWindow.h"
 #include "platform/Looks.h"
 #include "platform/QtPrinter.h"
@@ -363,6 +365,10 @@ private Q_SLOTS:
     void starsAreWholeOverTheirNumbers();
     void numberBoxesAreWhole_data() { programRows(shell::Family::Drill); }
     void numberBoxesAreWhole();
+    void timesShowWhole_data() { programRows(shell::Family::Drill); }
+    void timesShowWhole();
+    void timesTableNumbersShareTheirTop_data() { programRows(shell::Family::Drill); }
+    void timesTableNumbersShareTheirTop();
     void resultsWindowColours_data() { programRows(shell::Family::Drill); }
     void resultsWindowColours();
 
@@ -718,6 +724,86 @@ void tst_Looks::numberBoxesAreWhole()
         }
     }
     QCOMPARE(boxes, 2);
+}
+
+// Answers of 101 s and more and exercise totals up to 999 and past it, on the fake clock, read
+// back by OCR: every time whole in its cell, as the program caps it or not. Three digits of
+// the times' type are wider than the cells were laid out, and " 104" read "10".
+void tst_Looks::timesShowWhole()
+{
+    QFETCH(Program, program);
+    const QString missing = e2e::missingOcr();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    ProgramWindows run(program);
+    drill::DrillWindow *window = openDrill(run);
+    QVERIFY(window);
+    const bool caps = drill::drillVariant(program).capsTimeLabels;
+    auto *frame = child<QGroupBox>(window, QStringLiteral("frmElaborazione"));
+    const QRect lastRule = deviceRect(window, child(frame, QStringLiteral("Line3")));
+    const QColor back = themePanel[0];
+    const struct
+    {
+        double seconds; // the answer takes
+        int partial, total;
+    } answers[] = {{101.5, 101, 101}, {898.25, 898, 999}, {1.5, 1, 1000}, {1234.5, 1234, 2234}};
+    int n = 0;
+    for (const auto &a : answers) {
+        ++n;
+        run.fakes.clock.advance(a.seconds);
+        answer(window, run.variant.drill.answerBoxName, true);
+        const QImage image = grab(window);
+        keep(image, run.variant.name + QStringLiteral("-times-%1").arg(n));
+        const struct
+        {
+            const char *name;
+            QString shown;
+            int rightLimit; // the last device column the time may reach
+        } cells[] = {{"LblTempoParziale", QString::number(caps && a.partial > 99 ? 99 : a.partial), lastRule.left() - 1},
+                     {"LblTempoTotale", QString::number(caps && a.total > 999 ? 999 : a.total),
+                      deviceRect(window, frame).right() - int(std::ceil(2 * scale()))}};
+        for (const auto &cell : cells) {
+            const QRect r = deviceRect(window, child(window, QString::fromUtf8(cell.name)));
+            const QString where = QStringLiteral("%1 after answer %2").arg(QString::fromUtf8(cell.name)).arg(n);
+            const QString read = e2e::withoutBlanks(e2e::readLine(image.copy(r), e2e::Reading::Digits));
+            QVERIFY2(read == cell.shown, qPrintable(QStringLiteral("%1 reads \"%2\", shows %3").arg(where, read, cell.shown)));
+            const auto ink = inkColumns(image, r, back, 1);
+            QVERIFY(!ink.empty());
+            QVERIFY2(ink.back().second < std::min(r.right(), cell.rightLimit),
+                     qPrintable(QStringLiteral("%1 reaches column %2 of a cell ending at %3, room to %4")
+                                    .arg(where).arg(ink.back().second).arg(r.right()).arg(cell.rightLimit)));
+            const auto rows = inkRows(image, r, back);
+            QVERIFY2(rows.front().first > r.top() && rows.back().second < r.bottom(),
+                     qPrintable(where + QStringLiteral(" cut at its top or foot")));
+        }
+        nextOperation(window);
+    }
+}
+
+// The exercise and operation numbers and the two times are laid out with one top and one type:
+// their digits stand on one line (the numbers once sat 6 pixels lower).
+void tst_Looks::timesTableNumbersShareTheirTop()
+{
+    QFETCH(Program, program);
+    ProgramWindows run(program);
+    drill::DrillWindow *window = openDrill(run);
+    QVERIFY(window);
+    run.fakes.clock.advance(7.5);
+    answer(window, run.variant.drill.answerBoxName, true);
+    const QImage image = grab(window);
+    const QColor back = themePanel[0];
+    std::vector<std::pair<QString, std::pair<int, int>>> bands;
+    for (const char *name : {"LblEsercizio", "LblOperazione", "LblTempoParziale", "LblTempoTotale"}) {
+        const auto rows = inkRows(image, deviceRect(window, child(window, QString::fromUtf8(name))), back);
+        QVERIFY2(rows.size() == 1, name);
+        bands.push_back({QString::fromUtf8(name), rows.front()});
+    }
+    for (const auto &[name, band] : bands)
+        QVERIFY2(std::abs(band.first - bands.front().second.first) <= 1 &&
+                     std::abs(band.second - bands.front().second.second) <= 1,
+                 qPrintable(QStringLiteral("%1 at rows %2..%3, LblEsercizio at %4..%5")
+                                .arg(name).arg(band.first).arg(band.second)
+                                .arg(bands.front().second.first).arg(bands.front().second.second)));
 }
 
 void tst_Looks::resultsWindowColours()
