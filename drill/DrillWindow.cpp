@@ -137,26 +137,6 @@ private:
     std::vector<int> m_rules;
 };
 
-// A number's box. Its single border is drawn again as one-pixel strips filled over Qt's frame:
-// stroked as the frame is, a side that falls between device pixels at a fractional scale
-// (1.25) could land just outside the box and not show.
-class NumberBox final : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QLabel::paintEvent(event);
-        QPainter painter(this);
-        const QColor ink = palette().color(QPalette::WindowText);
-        const qreal w = width(), h = height();
-        for (const QRectF &side : {QRectF(0, 0, w, 1), QRectF(0, h - 1, w, 1), QRectF(0, 0, 1, h), QRectF(w - 1, 0, 1, h)})
-            painter.fillRect(side, ink);
-    }
-};
-
 // Qt resolves a widget's whole palette again at every setting, changed or not, and the window
 // renders at every key: a fifth of a key's time went there. Only a changed colour is set.
 bool changes(QColor &given, const QColor &colour)
@@ -274,14 +254,9 @@ void DrillWindow::buildPanel()
     platform::placeTwips(m_panel, panel.left, panel.top, panel.width, panel.height);
 
     auto number = [this](const QString &name, Place place) {
-        QLabel *l = new NumberBox(m_panel);
-        l->setObjectName(name);
-        l->setTextFormat(Qt::PlainText);
-        platform::placeTwips(l, place.left, place.top, place.width, place.height);
+        QLabel *l = platform::makeBoxedLabel(m_panel, name, QString(), place);
         platform::setStyle(l, big);
         l->setAlignment(Qt::AlignCenter);
-        l->setFrameShape(QFrame::Box);
-        l->setLineWidth(1);
         platform::setForeground(l, bgr(0x000000FF));
         m_designed.insert(l, place);
         return l;

@@ -24,7 +24,35 @@ QLabel *setUpLabel(QLabel *label, const QString &name, const QString &text, Plac
     return label;
 }
 
+// The single border is drawn again as one-pixel strips filled over Qt's frame: stroked as the
+// frame is, a side that falls between device pixels at a fractional scale (1.25) could land just
+// outside the label and not show.
+class BoxedLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        const QColor ink = palette().color(QPalette::WindowText);
+        const qreal w = width(), h = height();
+        for (const QRectF &side : {QRectF(0, 0, w, 1), QRectF(0, h - 1, w, 1), QRectF(0, 0, 1, h), QRectF(w - 1, 0, 1, h)})
+            painter.fillRect(side, ink);
+    }
+};
+
 } // namespace
+
+QLabel *makeBoxedLabel(QWidget *parent, const QString &name, const QString &text, Place place)
+{
+    QLabel *label = setUpLabel(new BoxedLabel(parent), name, text, place);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    return label;
+}
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Place place)
 {

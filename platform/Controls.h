@@ -31,6 +31,8 @@ struct TextStyle
 
 // Small builders for the controls that every window places by name and position.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Place place);
+// A label with a single border (a number's box, a time box).
+QLabel *makeBoxedLabel(QWidget *parent, const QString &name, const QString &text, Place place);
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Place place);
 // A frame (box) with an optional caption; children are placed relative to it.
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Place place,

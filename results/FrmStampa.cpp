@@ -102,9 +102,7 @@ void FrmStampa::build()
     const platform::Place timePlaces[4] = {
         {450, 5520, 2535, 525}, {3210, 5520, 2565, 525}, {6000, 5520, 2535, 525}, {8850, 5520, 2535, 525}};
     for (int k = 0; k < 4; ++k) {
-        QLabel *time = platform::makeLabel(area, QStringLiteral("Label%1").arg(k + 1), QString(), timePlaces[k]);
-        time->setFrameStyle(QFrame::Box | QFrame::Plain);
-        time->setLineWidth(1);
+        QLabel *time = platform::makeBoxedLabel(area, QStringLiteral("Label%1").arg(k + 1), QString(), timePlaces[k]);
         platform::setStyle(time, timeStyle);
         platform::setBackground(time, bgr(lineBack));
         platform::setForeground(time, bgr(0x80000008));

@@ -201,6 +201,41 @@ std::vector<std::pair<int, int>> textLines(const QImage &image, const QRect &reg
     return lines;
 }
 
+// The sides of a bordered control that show no ink (pixels further than `contrast` from `back`)
+// along their middle twenty pixels, among "top", "bottom", "left" and "right"; empty when all
+// four show.
+QString missingSides(QWidget *window, const QImage &image, QWidget *label, const QColor &back, int contrast = 60)
+{
+    // Every device pixel the label touches, its shared edge pixels too.
+    const QPoint at = label->mapTo(window, QPoint(0, 0));
+    const qreal r = scale();
+    const QRect outer(QPoint(int(std::floor(at.x() * r)), int(std::floor(at.y() * r))),
+                      QPoint(int(std::ceil((at.x() + label->width()) * r)) - 1,
+                             int(std::ceil((at.y() + label->height()) * r)) - 1));
+    const int band = int(std::ceil(r)) + 1;
+    const struct
+    {
+        const char *side;
+        QRect strip;
+    } sides[] = {{"top", QRect(outer.left(), outer.top(), outer.width(), band)},
+                 {"bottom", QRect(outer.left(), outer.bottom() - band + 1, outer.width(), band)},
+                 {"left", QRect(outer.left(), outer.top(), band, outer.height())},
+                 {"right", QRect(outer.right() - band + 1, outer.top(), band, outer.height())}};
+    QStringList missing;
+    for (const auto &side : sides) {
+        const bool across = side.strip.width() > side.strip.height();
+        const QRect middle = across ? QRect(side.strip.center().x() - 10, side.strip.top(), 20, side.strip.height())
+                                    : QRect(side.strip.left(), side.strip.center().y() - 10, side.strip.width(), 20);
+        int ink = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x)
+                ink += distance(image.pixel(x, y), back.rgb()) > contrast ? 1 : 0;
+        if (ink < 20)
+            missing << QString::fromUtf8(side.side);
+    }
+    return missing.join(QStringLiteral(", "));
+}
+
 template <typename T = QWidget>
 T *child(QWidget *window, const QString &name)
 {
@@ -371,6 +406,8 @@ private Q_SLOTS:
     void timesTableNumbersShareTheirTop();
     void resultsWindowColours_data() { programRows(shell::Family::Drill); }
     void resultsWindowColours();
+    void resultsTimeBoxesAreWhole_data() { programRows(shell::Family::Drill); }
+    void resultsTimeBoxesAreWhole();
 
     void worksheetWindowColours_data() { programRows(shell::Family::Worksheet); }
     void worksheetWindowColours();
@@ -695,33 +732,8 @@ void tst_Looks::numberBoxesAreWhole()
         if (!label->objectName().startsWith(QLatin1String("lblnumero"), Qt::CaseInsensitive) || !label->isVisible())
             continue;
         ++boxes;
-        // Every device pixel the label touches, its shared edge pixels too.
-        const QPoint at = label->mapTo(window, QPoint(0, 0));
-        const qreal r = scale();
-        const QRect outer(QPoint(int(std::floor(at.x() * r)), int(std::floor(at.y() * r))),
-                          QPoint(int(std::ceil((at.x() + label->width()) * r)) - 1,
-                                 int(std::ceil((at.y() + label->height()) * r)) - 1));
-        const int band = int(std::ceil(r)) + 1;
-        const struct
-        {
-            const char *side;
-            QRect strip;
-        } sides[] = {{"top", QRect(outer.left(), outer.top(), outer.width(), band)},
-                     {"bottom", QRect(outer.left(), outer.bottom() - band + 1, outer.width(), band)},
-                     {"left", QRect(outer.left(), outer.top(), band, outer.height())},
-                     {"right", QRect(outer.right() - band + 1, outer.top(), band, outer.height())}};
-        for (const auto &side : sides) {
-            // Ink along the middle twenty pixels of the side.
-            const bool across = side.strip.width() > side.strip.height();
-            const QRect middle = across ? QRect(side.strip.center().x() - 10, side.strip.top(), 20, side.strip.height())
-                                        : QRect(side.strip.left(), side.strip.center().y() - 10, side.strip.width(), 20);
-            int ink = 0;
-            for (int y = middle.top(); y <= middle.bottom(); ++y)
-                for (int x = middle.left(); x <= middle.right(); ++x)
-                    ink += isInk(image.pixel(x, y), back) ? 1 : 0;
-            QVERIFY2(ink >= 20, qPrintable(QStringLiteral("%1 has no %2 side").arg(label->objectName(),
-                                                                                   QString::fromUtf8(side.side))));
-        }
+        const QString missing = missingSides(window, image, label, back);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 has no %2 side").arg(label->objectName(), missing)));
     }
     QCOMPARE(boxes, 2);
 }
@@ -834,6 +846,26 @@ void tst_Looks::resultsWindowColours()
                 faults << QStringLiteral("%1: %2").arg(l->objectName(), describe(c));
         }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// The four time boxes keep all four sides of their border: at 1.25 the second lost its right
+// side, which fell between device pixels.
+void tst_Looks::resultsTimeBoxesAreWhole()
+{
+    QFETCH(Program, program);
+    ProgramWindows run(program);
+    QVERIFY(run.openAll());
+    QWidget *results = run.results;
+    QVERIFY(results);
+    const QImage image = grab(results);
+    // The border is dark on light: told apart from the window's colour and the boxes' alike.
+    const QColor back(128, 255, 255);
+    for (int k = 1; k <= 4; ++k) {
+        QWidget *box = child(results, QStringLiteral("Label%1").arg(k));
+        QVERIFY(box);
+        const QString missing = missingSides(results, image, box, back, 100);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("Label%1 has no %2 side").arg(k).arg(missing)));
+    }
 }
 
 void tst_Looks::worksheetWindowColours()
