@@ -51,7 +51,7 @@ std::array<SheetVariant, shell::programCount> makeRows()
                                      SingleShape::Sum, QString::fromUtf8("Livello di dificoltà: "),
                                      plainHeader(0, 450, 0x00FF0000)};
     at(shell::Program::sheetupdown) = {Design::Mixed, quadPick({1, 2, 5, 6, 7, 8}), SingleShape::Sum,
-                                       QString::fromUtf8("Livello difficoltà: "), plainHeader(-45, 420)};
+                                       QString::fromUtf8("Livello difficoltà: "), plainHeader(0, 420)};
     at(shell::Program::sheettimesplit) = {Design::Mixed, quadPick({3, 4, 9, 10, 11, 12}), SingleShape::Sum,
                                           difficolta, plainHeader(60, 540)};
     at(shell::Program::sheetup) = {Design::SumsLevels,

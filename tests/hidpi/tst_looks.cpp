@@ -411,6 +411,8 @@ private Q_SLOTS:
 
     void worksheetWindowColours_data() { programRows(shell::Family::Worksheet); }
     void worksheetWindowColours();
+    void rangeLineStandsBelowTheMenuBar_data() { programRows(shell::Family::Worksheet); }
+    void rangeLineStandsBelowTheMenuBar();
     void optionsShowTheirFramesColourWhole_data() { programRows(shell::Family::Worksheet); }
     void optionsShowTheirFramesColourWhole();
     void operationsCaptionsTakeTwoLines_data() { programRows(shell::Family::Worksheet); }
@@ -866,6 +868,26 @@ void tst_Looks::resultsTimeBoxesAreWhole()
         const QString missing = missingSides(results, image, box, back, 100);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("Label%1 has no %2 side").arg(k).arg(missing)));
     }
+}
+
+// The range line ("Numeri da 1 a 30") whole under the menu bar, a row of the window's colour
+// above its letters: laid out above the client area's top, it lost its top row of pixels.
+void tst_Looks::rangeLineStandsBelowTheMenuBar()
+{
+    QFETCH(Program, program);
+    ProgramWindows run(program);
+    QVERIFY(run.openAll());
+    QWidget *window = run.session.working().window();
+    const QImage image = grab(window);
+    const QRect client = deviceRect(window, static_cast<platform::Form *>(window)->client());
+    auto *range = child<QLabel>(window, QStringLiteral("Label2"));
+    QVERIFY(range && !range->text().isEmpty());
+    const QRect shown = deviceRect(window, range) & client;
+    const auto lines = textLines(image, shown, bgr(0x00FFC0C0));
+    QVERIFY(!lines.empty());
+    QVERIFY2(lines.front().first > client.top(),
+             qPrintable(QStringLiteral("\"%1\" begins at row %2, the client area at %3")
+                            .arg(range->text()).arg(lines.front().first).arg(client.top())));
 }
 
 void tst_Looks::worksheetWindowColours()
