@@ -70,7 +70,7 @@ DrillLayout otherLayout(ViewButton view, const QString &signFamily)
     l.signFont = {signFamily, 72, true};
     l.label1Font = {arial, 20.25, true};
     l.promptFont = {arial, 11.25, true};
-    l.sideButtonFont = {arial, 8.25, true};
+    l.sideButtonFont = {arial, 12, true};
     l.buttonRowFace = 0x8000000F; // the system's button face
     return l;
 }
@@ -136,6 +136,10 @@ DrillVariant tallyup()
     v.blankBeforeQuestionBracket = true;
     v.answerLength = 3;
     v.layout.label1Font.points = 21.75;
+    // "Visualizza o Stampa esercizio" takes two lines at the buttons' type; "E S C I " stands
+    // beside it as tall.
+    v.layout.view.height = 690;
+    v.layout.fine.height = 690;
     return v;
 }
 

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <utility>
@@ -135,6 +137,31 @@ protected:
 private:
     Place m_place;
     std::vector<int> m_rules;
+};
+
+// A button whose caption, too wide for one line at its type, is drawn on as many lines as it
+// needs rather than cut at both ends. Its text stays the caption, for the screen reader too.
+class CaptionButton final : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        if (fontMetrics().horizontalAdvance(text()) <= room.width()) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.drawItemText(room, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), text(),
+                             QPalette::ButtonText);
+    }
 };
 
 // Qt resolves a widget's whole palette again at every setting, changed or not, and the window
@@ -310,8 +337,16 @@ void DrillWindow::buildButtons()
     m_operazione = button(QStringLiteral("CmdOperazione"), row.nextOperationCaption, l.buttonRow, buttonFont);
     m_verifica = button(QStringLiteral("CmdVerifica"), QStringLiteral("V e r i f i c a "), l.buttonRow, buttonFont);
     m_esercizio = button(QStringLiteral("CmdEsercizio"), QStringLiteral("Nuovo esercizio"), l.buttonRow, buttonFont);
-    m_fine = button(QStringLiteral("CmdFine"), row.fineCaption, l.fine, l.sideButtonFont);
-    m_viewButton = button(row.viewButtonName, row.viewCaption, l.view, l.sideButtonFont);
+    auto sideButton = [&](const QString &name, const QString &caption, Place place) {
+        QPushButton *b = new CaptionButton(caption, area);
+        b->setObjectName(name);
+        platform::placeTwips(b, place.left, place.top, place.width, place.height);
+        platform::setStyle(b, l.sideButtonFont);
+        b->setAutoDefault(true);
+        return b;
+    };
+    m_fine = sideButton(QStringLiteral("CmdFine"), row.fineCaption, l.fine);
+    m_viewButton = sideButton(row.viewButtonName, row.viewCaption, l.view);
 
     connect(m_operazione, &QPushButton::clicked, this, &DrillWindow::nextOperation);
     connect(m_verifica, &QPushButton::clicked, this, &DrillWindow::verify);

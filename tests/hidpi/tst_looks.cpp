@@ -404,6 +404,8 @@ private Q_SLOTS:
     void timesShowWhole();
     void timesTableNumbersShareTheirTop_data() { programRows(shell::Family::Drill); }
     void timesTableNumbersShareTheirTop();
+    void sideButtonsShowTheirCaptionsWholeAtTheButtonsType_data() { programRows(shell::Family::Drill); }
+    void sideButtonsShowTheirCaptionsWholeAtTheButtonsType();
     void resultsWindowColours_data() { programRows(shell::Family::Drill); }
     void resultsWindowColours();
     void resultsTimeBoxesAreWhole_data() { programRows(shell::Family::Drill); }
@@ -818,6 +820,66 @@ void tst_Looks::timesTableNumbersShareTheirTop()
                  qPrintable(QStringLiteral("%1 at rows %2..%3, LblEsercizio at %4..%5")
                                 .arg(name).arg(band.first).arg(band.second)
                                 .arg(bands.front().second.first).arg(bands.front().second.second)));
+}
+
+// CmdFine and the view button show their captions in the type of "Nuovo esercizio" beside them
+// (their first capitals as tall as its "N"), whole on their faces: they were drawn at 8 points.
+void tst_Looks::sideButtonsShowTheirCaptionsWholeAtTheButtonsType()
+{
+    QFETCH(Program, program);
+    ProgramWindows run(program);
+    drill::DrillWindow *window = openDrill(run);
+    QVERIFY(window);
+    for (int n = 1; n <= 10; ++n) {
+        answer(window, run.variant.drill.answerBoxName, true);
+        nextOperation(window);
+    }
+    const QImage image = grab(window);
+    keep(image, run.variant.name + QStringLiteral("-buttons"));
+    // The caption's ink, clear of the outline and of the focus ring inside it.
+    auto caption = [&](const QString &name, int &capital, int &lines, QString &fault) {
+        auto *button = child<QPushButton>(window, name);
+        if (!button || !button->isVisible()) {
+            fault = name + QStringLiteral(" not shown");
+            return;
+        }
+        const QRect face = deviceRect(window, button);
+        const int inset = int(std::ceil(5 * scale()));
+        const QRect inside = face.adjusted(inset, inset, -inset, -inset);
+        const QColor back = commonColour(image, inside);
+        const auto columns = inkColumns(image, inside, back, 1);
+        const auto rows = textLines(image, inside, back);
+        if (columns.empty() || rows.empty()) {
+            fault = name + QStringLiteral(" shows no caption");
+            return;
+        }
+        if (columns.front().first <= inside.left() || columns.back().second >= inside.right() ||
+            rows.front().first <= inside.top() || rows.back().second >= inside.bottom()) {
+            fault = QStringLiteral("%1's caption cut: ink %2..%3 x %4..%5 on a face %6..%7 x %8..%9")
+                        .arg(name).arg(columns.front().first).arg(columns.back().second).arg(rows.front().first)
+                        .arg(rows.back().second).arg(inside.left()).arg(inside.right()).arg(inside.top())
+                        .arg(inside.bottom());
+            return;
+        }
+        const QRect first(QPoint(columns.front().first, inside.top()), QPoint(columns.front().second, inside.bottom()));
+        const auto glyph = inkRows(image, first, back);
+        capital = glyph.front().second - glyph.front().first + 1;
+        lines = int(rows.size());
+    };
+    int designed = 0, lines = 0;
+    QString fault;
+    caption(QStringLiteral("CmdEsercizio"), designed, lines, fault);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    for (const QString &name : {QStringLiteral("CmdFine"), run.variant.drill.viewButtonName}) {
+        int capital = 0;
+        caption(name, capital, lines, fault);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // An "S" overshoots the line a flat "N" stands on, by a device pixel at scale 2.
+        QVERIFY2(std::abs(capital - designed) <= int(std::ceil(scale())),
+                 qPrintable(QStringLiteral("%1's first capital %2 pixels high, \"Nuovo esercizio\"'s %3")
+                                .arg(name).arg(capital).arg(designed)));
+        QVERIFY2(lines <= 2, qPrintable(QStringLiteral("%1 on %2 lines").arg(name).arg(lines)));
+    }
 }
 
 void tst_Looks::resultsWindowColours()
