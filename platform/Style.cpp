@@ -8,6 +8,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -51,6 +53,29 @@ void drawFlatButtonPanel(const QStyleOption *option, QPainter *painter)
     painter->restore();
 }
 
+// A captioned frame's border at the middle of its caption, as an etched line with a gap where the
+// caption stands. Fusion draws its border a line below the caption, where the frame's first
+// controls begin, and it ran through their tops ("Risp. esatte").
+void drawCaptionedFrame(const QRect &frame, const QRect &caption, QPainter *painter)
+{
+    const qreal top = caption.center().y();
+    const QRectF outer(frame.left(), top, frame.width() - 1, frame.bottom() - top);
+    painter->save();
+    QRegion outside(frame);
+    outside -= caption.adjusted(-2, 0, 2, 0);
+    painter->setClipRegion(outside, Qt::IntersectClip);
+    const QColor shade(0, 0, 0, 70), light(255, 255, 255, 150);
+    for (const auto &[colour, at] : {std::pair{shade, outer}, std::pair{light, outer.translated(1, 1)}}) {
+        const qreal w = at.width(), h = at.height();
+        for (const QRectF &side : {QRectF(at.left(), at.top(), w, 1), QRectF(at.left(), at.bottom() - 1, w, 1),
+                                   QRectF(at.left(), at.top(), 1, h), QRectF(at.right() - 1, at.top(), 1, h)})
+            painter->fillRect(side, colour);
+    }
+    painter->restore();
+}
+
+constexpr int captionIndent = 6;
+
 class ProgramStyle final : public QProxyStyle
 {
 public:
@@ -64,6 +89,33 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control == CC_GroupBox && box && !box->text.isEmpty() && (box->subControls & SC_GroupBoxFrame) &&
+            !(box->features & QStyleOptionFrame::Flat)) {
+            drawCaptionedFrame(box->rect, subControlRect(CC_GroupBox, option, SC_GroupBoxLabel, widget), painter);
+            QStyleOptionGroupBox rest(*box);
+            rest.subControls &= ~SC_GroupBoxFrame;
+            QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // A frame's caption stands in from its left edge, so that the border runs on either side.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
+                         const QWidget *widget) const override
+    {
+        QRect r = QProxyStyle::subControlRect(control, option, sub, widget);
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control == CC_GroupBox && sub == SC_GroupBoxLabel && box && !(box->features & QStyleOptionFrame::Flat) &&
+            r.left() <= box->rect.left() + 1 && r.right() + captionIndent < box->rect.right())
+            r.translate(captionIndent, 0);
+        return r;
     }
 
     // Fusion opens a combo box's list as a menu, in the menu's grey whatever the box's colour;

@@ -396,6 +396,8 @@ private Q_SLOTS:
     void drillWindowColours();
     void timesHeadingsSitBetweenTheirRules_data() { programRows(shell::Family::Drill); }
     void timesHeadingsSitBetweenTheirRules();
+    void framesBordersPassAboveTheirText_data() { programRows(shell::Family::Drill); }
+    void framesBordersPassAboveTheirText();
     void starsAreWholeOverTheirNumbers_data() { programRows(shell::Family::Drill); }
     void starsAreWholeOverTheirNumbers();
     void numberBoxesAreWhole_data() { programRows(shell::Family::Drill); }
@@ -664,6 +666,41 @@ void tst_Looks::timesHeadingsSitBetweenTheirRules()
         QVERIFY(!rows.empty());
         QVERIFY2(rows.front().first > r.top() && rows.back().second < r.bottom(),
                  qPrintable(QString::fromUtf8(line.name) + " cut at its top or foot"));
+    }
+}
+
+// The two frames' top border runs above every line of text inside them, clear of it: Fusion
+// drew it a line lower, through the tops of "Risp. esatte".
+void tst_Looks::framesBordersPassAboveTheirText()
+{
+    QFETCH(Program, program);
+    ProgramWindows run(program);
+    drill::DrillWindow *window = openDrill(run);
+    QVERIFY(window);
+    const QImage image = grab(window);
+    for (const char *name : {"frmValutazione", "frmElaborazione"}) {
+        auto *frame = child<QGroupBox>(window, QString::fromUtf8(name));
+        const QRect r = deviceRect(window, frame);
+        const QColor face = commonColour(image, r);
+        // The border's top: where its right side begins, down the frame's last columns, which
+        // the caption never reaches.
+        int border = -1;
+        for (int y = r.top(); y < r.center().y() && border < 0; ++y)
+            for (int x = r.right() - int(std::ceil(3 * scale())); x <= r.right() && border < 0; ++x)
+                if (distance(image.pixel(x, y), face.rgb()) > 10)
+                    border = y;
+        QVERIFY2(border >= 0, qPrintable(QString::fromUtf8(name) + " shows no border"));
+        for (QLabel *label : frame->findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->text().trimmed().isEmpty())
+                continue;
+            const auto rows = inkRows(image, deviceRect(window, label), face);
+            if (rows.empty())
+                continue;
+            QVERIFY2(rows.front().first > border + 1,
+                     qPrintable(QStringLiteral("%1's border at row %2, %3's text from row %4")
+                                    .arg(QString::fromUtf8(name)).arg(border).arg(label->objectName())
+                                    .arg(rows.front().first)));
+        }
     }
 }
 
