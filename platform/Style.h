@@ -10,9 +10,8 @@ namespace platform {
 // gradient, a combo box's list opened as a list in the box's colours rather than as a grey
 // menu, a captioned frame's border drawn at its caption's middle (Fusion's ran a line lower,
 // through the frame's first controls), and the menu bar's overflow arrow drawn in code: Fusion
-// would load it from an image
-// file, and reading that one image loads the image and icon plugins (and the SVG library) into
-// every start-up.
+// would load it from an image file, and reading that one image loads the image and icon plugins
+// (and the SVG library) into every start-up.
 QStyle *makeProgramStyle();
 
 } // namespace platform
