@@ -5,14 +5,23 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
-// Any failure of the printer while a page is built.
+// Any failure of the printer while a page is built. The message is what the user is told, in
+// Italian; empty for a printer's own failure, which has the one message of the printouts.
 class PrinterError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PrinterError(const std::string &why, QString message = {})
+        : std::runtime_error(why), m_message(std::move(message))
+    {
+    }
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
 };
 
 // One page at a time, in the programs' own terms: positions in twips from the top-left corner
@@ -32,6 +41,9 @@ public:
     virtual void print(const QString &text) = 0;
     virtual void endDoc() = 0;  // releases the page to the printer
     virtual void killDoc() = 0; // abandons the page; nothing of it is printed
+    // After endDoc(): what the user should know about a page that was taken (a paused queue),
+    // or empty.
+    virtual QString notice() const { return {}; }
 };
 
 // The printer is looked up only when a page is about to be printed: at open(), or as late as

@@ -2,6 +2,7 @@
 #include "ResultsPage.h"
 
 #include "platform/FontChoice.h"
+#include "platform/Printout.h"
 #include "ResultsText.h"
 
 namespace results {
@@ -60,21 +61,9 @@ bool composeResultsPage(platform::Printer &printer, const drill::DrillRecords &r
 void printResults(platform::Platform &platform, const drill::DrillRecords &records, QWidget *parent,
                   const QString &title)
 {
-    std::unique_ptr<platform::Printer> printer;
-    try {
-        printer = platform.printers.open();
-        composeResultsPage(*printer, records, platform.messages, parent, title);
-    } catch (const platform::PrinterError &) {
-        if (printer) {
-            try {
-                printer->killDoc();
-            } catch (const platform::PrinterError &) {
-                // The page is lost either way; the user hears about it below.
-            }
-        }
-        platform.messages.show(parent, QStringLiteral("Problema di stampa nella stampante utilizzata."), title,
-                               platform::MessageButtons::Ok);
-    }
+    platform::runPrintout(platform, parent, title, [&](platform::Printer &printer) {
+        composeResultsPage(printer, records, platform.messages, parent, title);
+    });
 }
 
 } // namespace results

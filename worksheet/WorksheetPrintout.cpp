@@ -2,6 +2,7 @@
 #include "WorksheetPrintout.h"
 
 #include "platform/FontChoice.h"
+#include "platform/Printout.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +46,6 @@ const PageLook &pageLook(shell::Program program)
 }
 
 const QString courier = QStringLiteral("Courier");
-const QString printerProblem = QStringLiteral("Problema di stampa nella stampante utilizzata.");
 
 void printAt(platform::Printer &printer, int x, int y, const QString &text)
 {
@@ -129,22 +129,11 @@ bool composeWorksheetPage(platform::Printer &printer, const shell::ProgramVarian
 void printWorksheet(const shell::ProgramVariant &variant, const Worksheet &sheet, const PrintChoice &choice,
                     platform::Platform &platform, QWidget *parent)
 {
-    std::unique_ptr<platform::Printer> printer;
-    try {
-        printer = platform.printers.open();
-        composeWorksheetPage(*printer, variant, sheet, choice, platform.messages, parent);
-    } catch (const platform::PrinterError &) {
-        // Wherever the page failed, heading included, it is abandoned whole and the teacher
-        // keeps the sheet to try again.
-        if (printer) {
-            try {
-                printer->killDoc();
-            } catch (const platform::PrinterError &) {
-                // The page is lost either way; the teacher hears about it below.
-            }
-        }
-        platform.messages.show(parent, printerProblem, variant.productName, platform::MessageButtons::Ok);
-    }
+    // Wherever the page failed, heading included, it is abandoned whole and the teacher keeps the
+    // sheet to try again.
+    platform::runPrintout(platform, parent, variant.productName, [&](platform::Printer &printer) {
+        composeWorksheetPage(printer, variant, sheet, choice, platform.messages, parent);
+    });
 }
 
 void pressPrintButton(const shell::ProgramVariant &variant, Worksheet &sheet, PrintButton button,
