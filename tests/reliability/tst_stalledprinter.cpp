@@ -2,13 +2,16 @@
 // A print service that stops answering while a teacher prints, seen on a real X display with a
 // window manager: the installed worksheet program, clicked and typed at from outside, its print
 // service of the test's own stopped with SIGSTOP. The window goes on painting what it shows,
-// clicks and the close box pressed meanwhile neither print again nor close the window under the
-// page, the print-problem message comes within seconds, and once the service goes on the next
-// press prints.
+// clicks meanwhile do not print again, the close box pressed meanwhile does not close the window
+// under the page but once the teacher has answered, the offer to save the page as a PDF (saying
+// that the print service does not answer) comes within the bound, and once the service goes on
+// the next press prints.
 
 #include "tests/e2e/Desktop.h"
 #include "tests/results/PdfText.h"
 #include "tests/results/PrivateCups.h"
+
+#include "platform/PrintMessages.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -104,34 +107,44 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     const QString during = desktop.shot(QStringLiteral("2-while-the-service-stalls"));
     const qint64 shotAt = pressed.elapsed();
 
-    const QString box = desktop.waitForWindow(QStringLiteral("Zentora"), pid, 12000);
+    const QString offer = platform::printMessages::serviceSilentSaveTitle();
+    const QString box = desktop.waitForWindow(offer, pid, 12000);
     const qint64 answeredAt = pressed.elapsed();
-    desktop.shot(QStringLiteral("3-message"));
+    desktop.shot(QStringLiteral("3-pdf-offer"));
     QVERIFY(cups.resume());
-    QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("no message within 12 s; windows: ") +
+    QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("no answer within 12 s; windows: ") +
                                         desktop.titles(pid).join(QStringLiteral(", "))));
     QVERIFY2(shotAt < answeredAt, "the page was over before the window was looked at");
     QVERIFY2(minimised && restored, "xdotool could not minimise and restore the window");
     const double same = alike(before, area, during, areaDuring);
     QVERIFY2(same > 0.97, qPrintable(QStringLiteral("only %1 of the window painted while the service stalled")
                                          .arg(same)));
-    QCOMPARE(desktop.count(QStringLiteral("Zentora"), pid), 1);
+    QCOMPARE(desktop.count(offer, pid), 1);
     QVERIFY2(desktop.count(QStringLiteral("VISUALIZZAZIONE SCHEDA"), pid) == 1,
              "the worksheet window closed under the page");
 
-    desktop.keys({QStringLiteral("Return")});
-    QVERIFY(desktop.waitUntilGone(QStringLiteral("Zentora"), pid));
-    // What was clicked and typed during the page fell on a window the message box held: no
-    // second print, no second message, the window still there.
-    QTest::qWait(1500);
+    // Declined: then the close asked for during the page is carried out, and nothing else of what
+    // was clicked meanwhile (no second print, no second offer).
+    QVERIFY(desktop.waitUntilActive(box));
+    desktop.keys({QStringLiteral("Escape")});
+    QVERIFY(desktop.waitUntilGone(offer, pid));
+    QVERIFY2(desktop.waitUntilGone(QStringLiteral("VISUALIZZAZIONE SCHEDA"), pid),
+             "the close asked for during the page was lost");
+    QTest::qWait(1000);
+    QCOMPARE(desktop.count(offer, pid), 0);
     QCOMPARE(desktop.count(QStringLiteral("Zentora"), pid), 0);
-    QCOMPARE(desktop.count(QStringLiteral("VISUALIZZAZIONE SCHEDA"), pid), 1);
 
     // The service going on: the next press prints, and nothing of the stalled page comes out.
     QVERIFY(cups.waitForJobs());
     QCOMPARE(pages(), pagesBefore);
-    QVERIFY(desktop.waitUntilSteadilyActive(sheet));
-    desktop.clickTwips(sheet, printPupils.x(), printPupils.y(), sheetHeight);
+    QVERIFY(desktop.waitUntilActive(start));
+    desktop.clickTwips(start, command1.x(), command1.y(), startHeight);
+    const QString again = desktop.waitForWindow(QStringLiteral("VISUALIZZAZIONE SCHEDA"), pid);
+    QVERIFY2(!again.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY(desktop.waitUntilSteadilyActive(again));
+    desktop.clickTwips(again, viewPupils.x(), viewPupils.y(), sheetHeight);
+    QTest::qWait(300);
+    desktop.clickTwips(again, printPupils.x(), printPupils.y(), sheetHeight);
     QVERIFY(e2e::waitFor([&] { return cups.waitForJobs(1000) && pages().size() == pagesBefore.size() + 1; }, 60000));
     QCOMPARE(desktop.count(QStringLiteral("Zentora"), pid), 0);
     for (const QString &page : pages())

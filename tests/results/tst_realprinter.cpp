@@ -14,6 +14,7 @@
 #include "drill/DrillFlow.h"
 #include "drill/DrillVariant.h"
 #include "platform/Form.h"
+#include "platform/PrintMessages.h"
 #include "platform/QtPrinter.h"
 #include "platform/testing/Fakes.h"
 #include "shell/Session.h"
@@ -45,7 +46,7 @@ using shell::Program;
 
 namespace {
 
-const QString printerProblem = QStringLiteral("Problema di stampa nella stampante utilizzata.");
+namespace msg = platform::printMessages;
 
 class DrillWindowStandIn final : public shell::WorkingWindow
 {
@@ -66,10 +67,11 @@ private:
 // The fake platform with the machine's printer in place of the recording one.
 struct Machine
 {
-    explicit Machine(platform::PdfFileQuestion askForFile)
+    explicit Machine(std::function<QString()> askForFile)
         : printers(platform::makeQtPrinterProvider(
-              [this, ask = std::move(askForFile)] {
+              [this, ask = std::move(askForFile)](const QString &title) {
                   ++filesAsked;
+                  dialogTitle = title;
                   return ask ? ask() : QString();
               })),
           platform{fake.clock, fake.random, fake.messages, fake.beeper, fake.launcher, *printers}
@@ -78,6 +80,7 @@ struct Machine
 
     FakePlatform fake;
     int filesAsked = 0;
+    QString dialogTitle;
     std::unique_ptr<platform::PrinterProvider> printers;
     platform::Platform platform;
 };
@@ -266,17 +269,20 @@ void TestRealPrinter::noPrinterCancelPrintsNothing()
 void TestRealPrinter::noPrinterFileThatCannotBeWrittenIsReported_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::newRow("missing folder") << QStringLiteral("missing");
-    QTest::newRow("read-only file system") << QStringLiteral("read-only");
-    QTest::newRow("full file system") << QStringLiteral("full");
-    QTest::newRow("file size limit reached") << QStringLiteral("size limit");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << QStringLiteral("missing") << msg::reasonNoFolder();
+    QTest::newRow("read-only file system") << QStringLiteral("read-only") << msg::reasonReadOnly();
+    QTest::newRow("full file system") << QStringLiteral("full") << msg::reasonDiskFull();
+    QTest::newRow("file size limit reached") << QStringLiteral("size limit") << msg::reasonTooLarge();
 }
 
-// The page is never reported as saved when it was not, and no truncated file is left behind:
-// an older file of the same name stays as it was.
+// The page is never reported as saved when it was not, the teacher is told which file and why
+// (not a printer's failure), and no truncated file is left behind: an older file of the same
+// name stays as it was.
 void TestRealPrinter::noPrinterFileThatCannotBeWrittenIsReported()
 {
     QFETCH(QString, where);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QByteArray older("an older page, to be kept");
     QString folder = dir.path();
@@ -294,7 +300,7 @@ void TestRealPrinter::noPrinterFileThatCannotBeWrittenIsReported()
             QSKIP(qPrintable(error));
     }
     const QString file = QDir(folder).filePath(QStringLiteral("risultati.pdf"));
-    const QStringList before = QDir(folder).entryList(QDir::Files);
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     Machine machine([&file] { return file; });
 
     struct rlimit saved {};
@@ -311,8 +317,8 @@ void TestRealPrinter::noPrinterFileThatCannotBeWrittenIsReported()
 
     QCOMPARE(machine.filesAsked, 1);
     QCOMPARE(int(machine.fake.messages.calls.size()), 1);
-    QCOMPARE(machine.fake.messages.calls[0].text, printerProblem);
-    QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+    QCOMPARE(machine.fake.messages.calls[0].text, msg::pdfNotWritten(file, reason));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
     if (where != QLatin1String("missing")) {
         QFile kept(file);
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -346,7 +352,7 @@ void TestRealPrinter::saveDialogProposesTheDocumentsFolder()
     };
 
     answer(true);
-    const QString chosen = platform::askForPdfFileWithDialog();
+    const QString chosen = platform::askForPdfFileWithDialog(QStringLiteral("Salva"));
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty() || !QDir(documents).exists())
         documents = QDir::homePath();
@@ -357,7 +363,7 @@ void TestRealPrinter::saveDialogProposesTheDocumentsFolder()
     QCOMPARE(QFileInfo(chosen).fileName(), QFileInfo(proposedName).fileName());
 
     answer(false);
-    QCOMPARE(platform::askForPdfFileWithDialog(), QString());
+    QCOMPARE(platform::askForPdfFileWithDialog(QStringLiteral("Salva")), QString());
 }
 
 // Pressing the print button twice after a played series: two jobs, one page each, alike.
@@ -400,7 +406,8 @@ void TestRealPrinter::playedSeriesFromTheResultsWindow()
     m_cups.removeOutput(title());
 }
 
-// A queue that takes no jobs: Qt hands the page over and drops the answer; the teacher must be told.
+// A queue that takes no jobs: Qt hands the page over and drops the answer; the teacher must be
+// told, with the printer's name.
 void TestRealPrinter::queueRejectingJobsIsReported()
 {
     const QString error = addQueue();
@@ -422,7 +429,7 @@ void TestRealPrinter::queueRejectingJobsIsReported()
 
     QVERIFY(m_cups.client(QStringLiteral("cupsaccept"), {QStringLiteral("PDF")}).isEmpty());
     QCOMPARE(int(machine.fake.messages.calls.size()), 1);
-    QCOMPARE(machine.fake.messages.calls[0].text, printerProblem);
+    QCOMPARE(machine.fake.messages.calls[0].text, msg::queueNotAccepting(QStringLiteral("PDF")));
     QCOMPARE(machine.fake.messages.calls[0].title, QStringLiteral("Zentora"));
     QCOMPARE(records.log.records, before.log.records);
     QCOMPARE(jobCount(), jobsBefore);
@@ -443,10 +450,11 @@ protected:
     }
 };
 
-// A print service that has stopped answering (SIGSTOP): the print button gives the print-problem
-// message within seconds, not a PDF offer for a missing printer; the windows go on painting
-// meanwhile; a close asked for meanwhile waits until the teacher has been told. Once the service
-// goes on, the next press prints, and nothing of the stalled page comes out.
+// A print service that has stopped answering (SIGSTOP): within the bound the print button offers
+// the page as a PDF, saying that the print service does not answer (not that there is no
+// printer); the windows go on painting meanwhile; a close asked for meanwhile waits until the
+// teacher has answered. Once the service goes on, the next press prints, and nothing of the
+// stalled page comes out.
 void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
 {
     const QString error = addQueue();
@@ -454,13 +462,20 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
     QVERIFY(m_cups.waitForJobs());
     m_cups.removeOutput(title());
 
-    Machine machine([] { return QStringLiteral("/nowhere/risultati.pdf"); });
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("risultati.pdf"));
+    bool windowShownAtQuestion = false;
+    QPointer<QWidget> window;
+    Machine machine([&] {
+        windowShownAtQuestion = window && window->isVisible();
+        return file;
+    });
     drill::DrillRecords records = results::testing::fixtureSeries(40);
     shell::Session session(shell::variant(Program::tallyquad), machine.platform,
                            [](shell::Session &) { return std::make_unique<DrillWindowStandIn>(); });
     std::unique_ptr<drill::ResultsView> view = results::makeResultsView(session, records);
     view->open();
-    const QPointer<QWidget> window = view->window();
+    window = view->window();
     auto *print = window->findChild<QPushButton *>(QStringLiteral("cmdStampaS"));
     QVERIFY(print);
 
@@ -485,8 +500,6 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
         if (clock.elapsed() > 200)
             shown.insert(watched.screen()->grabWindow(watched.winId(), 10, 10, 1, 1).toImage().pixel(0, 0));
     });
-    bool windowShownAtMessage = false;
-    machine.fake.messages.whileOpen = [&] { windowShownAtMessage = window && window->isVisible(); };
     QTimer::singleShot(500, window, [&] { window->close(); });
 
     QVERIFY(m_cups.pause());
@@ -498,10 +511,13 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
     tick.stop();
     QVERIFY(m_cups.resume());
 
-    QCOMPARE(int(machine.fake.messages.calls.size()), 1);
-    QCOMPARE(machine.fake.messages.calls[0].text, printerProblem);
-    QCOMPARE(machine.filesAsked, 0);
-    QVERIFY2(waited >= 1000 && waited < 12000, qPrintable(QStringLiteral("the press took %1 ms").arg(waited)));
+    QVERIFY(machine.fake.messages.calls.empty());
+    QCOMPARE(machine.filesAsked, 1);
+    QCOMPARE(machine.dialogTitle, msg::serviceSilentSaveTitle());
+    QVERIFY(QFileInfo(file).isFile());
+    // The bound of a page, with room for a machine that other builds keep busy.
+    QVERIFY2(waited >= platform::printBoundMs - 100 && waited < platform::printBoundMs + 1500,
+             qPrintable(QStringLiteral("the press took %1 ms").arg(waited)));
     QVERIFY2(longestGap < 250, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(longestGap)));
     QVERIFY2(watched.paints - paintsBefore >= waited / 100,
              qPrintable(QStringLiteral("%1 paints in %2 ms").arg(watched.paints - paintsBefore).arg(waited)));
@@ -509,13 +525,13 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
     QVERIFY2(shown.contains(qRgb(0, 0, 0)) && shown.contains(qRgb(255, 255, 255)),
              "the screen did not show the watched window change while the page waited");
     QVERIFY(!QGuiApplication::overrideCursor());
-    QVERIFY(windowShownAtMessage);
+    QVERIFY(windowShownAtQuestion);
     QTRY_VERIFY(!window || !window->isVisible());
 
     QVERIFY2(m_cups.waitForJobs(), qPrintable(m_cups.errorLog()));
     QVERIFY(m_cups.finishedPdfs(title()).isEmpty());
     results::printResults(machine.platform, records, nullptr, QStringLiteral("Zentora"));
-    QCOMPARE(int(machine.fake.messages.calls.size()), 1);
+    QVERIFY(machine.fake.messages.calls.empty());
     QVERIFY2(m_cups.waitForJobs(), qPrintable(m_cups.errorLog()));
     QCOMPARE(m_cups.finishedPdfs(title()).size(), 1);
     m_cups.removeOutput(title());
