@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <cups/cups.h>
+#include <sys/stat.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -232,11 +233,18 @@ void cancelJob(const CupsClient &cups, State &state, cups_dest_t *dest, int job)
     }
 }
 
-bool isLocalServer(const char *server)
+// Whether a connection that failed means that this machine runs no print service at all: nothing
+// where its own service would be. A socket nobody answers on, a service that took too long or
+// one on another machine is a print service that does not answer.
+bool runsNoService(const char *server, int error)
 {
-    return server
-        && (server[0] == '/' || qstrcmp(server, "localhost") == 0 || qstrcmp(server, "127.0.0.1") == 0
-            || qstrcmp(server, "::1") == 0);
+    if (!server || error == ETIMEDOUT)
+        return false;
+    if (server[0] == '/') {
+        struct stat place {};
+        return ::stat(server, &place) != 0;
+    }
+    return qstrcmp(server, "localhost") == 0 || qstrcmp(server, "127.0.0.1") == 0 || qstrcmp(server, "::1") == 0;
 }
 
 QueueLookUp findQueue(const CupsClient &cups, State &state, http_t *http, cups_dest_t *dests, int count,
@@ -365,9 +373,7 @@ void runJob(const std::shared_ptr<State> &shared)
         int error = 0;
         http = connectToService(cups, state, &error);
         if (!http) {
-            // Nothing where this machine's own service would be: it runs no print service at all.
-            found.kind = isLocalServer(cups.cupsServer()) && error == ENOENT ? QueueLookUp::NoPrinter
-                                                                              : QueueLookUp::Silent;
+            found.kind = runsNoService(cups.cupsServer(), error) ? QueueLookUp::NoPrinter : QueueLookUp::Silent;
             found.why = std::string("no connection to the print service: ") + std::strerror(error);
         } else {
             count = cups.cupsGetDests2(http, &dests);

@@ -150,6 +150,32 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     for (const QString &page : pages())
         if (!pagesBefore.contains(page))
             QFile::remove(page);
+
+    // The start window's close box pressed while a page stalls: carried out once the teacher
+    // has answered, as without a page; then the last window closed, the program ends at once,
+    // with the stalled page's thread still giving up, and nothing printed later.
+    QVERIFY(cups.pause());
+    desktop.clickTwips(again, printPupils.x(), printPupils.y(), sheetHeight);
+    QTest::qWait(300);
+    QVERIFY(desktop.activate(start));
+    desktop.keys({QStringLiteral("alt+F4")});
+    const QString secondBox = desktop.waitForWindow(offer, pid, 12000);
+    QVERIFY2(!secondBox.isEmpty(), qPrintable(desktop.titles(pid).join(QStringLiteral(", "))));
+    QCOMPARE(desktop.count(QStringLiteral("     STAMPA SCHEDA"), pid), 1);
+    QVERIFY(desktop.waitUntilActive(secondBox));
+    desktop.keys({QStringLiteral("Escape")});
+    QVERIFY2(desktop.waitUntilGone(QStringLiteral("     STAMPA SCHEDA"), pid, 5000),
+             "the close asked for during the page was lost");
+    QVERIFY(desktop.waitUntilActive(again));
+    desktop.keys({QStringLiteral("alt+F4")});
+    const bool ended = desktop.waitUntilEnded(pid, 10000);
+    QVERIFY(cups.resume());
+    QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end; windows: ")
+                               + desktop.titles(pid).join(QStringLiteral(", "))));
+    const QString problem = desktop.endProblem(pid);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(cups.waitForJobs());
+    QCOMPARE(pages(), pagesBefore);
 }
 
 QTEST_GUILESS_MAIN(TestStalledPrinter)

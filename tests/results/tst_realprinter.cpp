@@ -14,6 +14,7 @@
 #include "drill/DrillFlow.h"
 #include "drill/DrillVariant.h"
 #include "platform/Form.h"
+#include "platform/CupsJob.h"
 #include "platform/PrintMessages.h"
 #include "platform/QtPrinter.h"
 #include "platform/testing/Fakes.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -37,8 +39,12 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstring>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using platform::testing::FakePlatform;
@@ -184,10 +190,14 @@ private Q_SLOTS:
     void noPrinterFileThatCannotBeWrittenIsReported_data();
     void noPrinterFileThatCannotBeWrittenIsReported();
     void saveDialogProposesTheDocumentsFolder();
+    void pdfGoesOnlyIntoARegularFile_data();
+    void pdfGoesOnlyIntoARegularFile();
+    void savingAsPdfLeavesNothingButThePdf();
 
     // The default queue of the print service.
     void playedSeriesFromTheResultsWindow();
     void queueRejectingJobsIsReported();
+    void pausedQueueKeepsThePageAndSaysSo();
     void stalledServiceIsReportedWhileTheWindowPaints();
 
 private:
@@ -196,6 +206,7 @@ private:
 
     results::testing::PrivateCups m_cups;
     bool m_queue = false;
+    QTemporaryDir m_home; // the user's home of this run: nothing is ever written in the real one
 };
 
 void TestRealPrinter::initTestCase()
@@ -207,6 +218,10 @@ void TestRealPrinter::initTestCase()
         QSKIP("pdftotext, pdftohtml and pdftocairo are not installed (package poppler-utils)");
     // A job title of this run's own, told apart from any other test's.
     QCoreApplication::setApplicationName(QStringLiteral("tstrealprinter-%1").arg(getpid()));
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    for (const char *xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_DOCUMENTS_DIR"})
+        qunsetenv(xdg);
     const QString error = m_cups.start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
@@ -366,6 +381,138 @@ void TestRealPrinter::saveDialogProposesTheDocumentsFolder()
     QCOMPARE(platform::askForPdfFileWithDialog(QStringLiteral("Salva")), QString());
 }
 
+namespace {
+
+// Every file and folder under a folder, hidden ones too.
+QStringList treeOf(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(folder).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+// With no print service at all: the page goes straight to the PDF question.
+struct NoPrintService
+{
+    NoPrintService() : server(qgetenv("CUPS_SERVER"))
+    {
+        qputenv("CUPS_SERVER", dir.filePath(QStringLiteral("nobody-listens.sock")).toLocal8Bit());
+    }
+    ~NoPrintService() { qputenv("CUPS_SERVER", server); }
+    QByteArray server;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+void TestRealPrinter::pdfGoesOnlyIntoARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // empty: written
+    QTest::newRow("link to a device") << QStringLiteral("device link") << msg::reasonDevice();
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << msg::reasonFifo();
+    QTest::newRow("socket") << QStringLiteral("socket") << msg::reasonSocket();
+    QTest::newRow("folder") << QStringLiteral("folder") << msg::reasonFolder();
+    QTest::newRow("link to a regular file") << QStringLiteral("file link") << QString();
+}
+
+// A name that is, or links to, something other than a regular file is refused with its name and
+// left as it was; a link to a regular file writes that file, the link staying a link; nothing
+// half-written is left beside either.
+void TestRealPrinter::pdfGoesOnlyIntoARegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    NoPrintService noService;
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("risultati.pdf"));
+    const QString target = dir.filePath(QStringLiteral("older.pdf"));
+    int socketFd = -1;
+    const auto closeSocket = qScopeGuard([&socketFd] {
+        if (socketFd >= 0)
+            ::close(socketFd);
+    });
+    if (kind == QLatin1String("device link")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), name));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    } else if (kind == QLatin1String("socket")) {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(name);
+        QVERIFY(socketFd >= 0 && size_t(path.size()) < sizeof(address.sun_path));
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("risultati.pdf")));
+    } else {
+        QFile older(target);
+        QVERIFY(older.open(QIODevice::WriteOnly) && older.write("an older page") > 0);
+        older.close();
+        QVERIFY(QFile::link(target, name));
+    }
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(name).constData(), &before), 0);
+    const QStringList entriesBefore = treeOf(dir.path());
+    Machine machine([&name] { return name; });
+
+    results::printResults(machine.platform, results::testing::fixtureSeries(40), nullptr, QStringLiteral("Zentora"));
+
+    QCOMPARE(machine.filesAsked, 1);
+    QCOMPARE(machine.dialogTitle, msg::noPrinterSaveTitle());
+    QCOMPARE(treeOf(dir.path()), entriesBefore);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(name).constData(), &after), 0);
+    if (reason.isEmpty()) {
+        QVERIFY(machine.fake.messages.calls.empty());
+        QVERIFY(QFileInfo(name).isSymLink());
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("%PDF"));
+        return;
+    }
+    QCOMPARE(int(machine.fake.messages.calls.size()), 1);
+    QCOMPARE(machine.fake.messages.calls[0].text, msg::pdfNotWritten(name, reason));
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+}
+
+// Saved through the real dialog, the page leaves the user's home as it was but for the PDF: the
+// dialog's history is not kept in the user's settings.
+void TestRealPrinter::savingAsPdfLeavesNothingButThePdf()
+{
+    NoPrintService noService;
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));
+    Machine machine([] {
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        return platform::askForPdfFileWithDialog(msg::noPrinterSaveTitle());
+    });
+    const QStringList before = treeOf(m_home.path());
+
+    results::printResults(machine.platform, results::testing::fixtureSeries(40), nullptr, QStringLiteral("Zentora"));
+
+    QVERIFY(machine.fake.messages.calls.empty());
+    QStringList added = treeOf(m_home.path());
+    for (const QString &entry : before)
+        added.removeAll(entry);
+    QCOMPARE(added.size(), 1);
+    QVERIFY2(added.first().startsWith(QStringLiteral("Documents/") + title()) && added.first().endsWith(".pdf"),
+             qPrintable(added.join(QStringLiteral(", "))));
+    QFile::remove(m_home.filePath(added.first()));
+}
+
 // Pressing the print button twice after a played series: two jobs, one page each, alike.
 void TestRealPrinter::playedSeriesFromTheResultsWindow()
 {
@@ -433,6 +580,31 @@ void TestRealPrinter::queueRejectingJobsIsReported()
     QCOMPARE(machine.fake.messages.calls[0].title, QStringLiteral("Zentora"));
     QCOMPARE(records.log.records, before.log.records);
     QCOMPARE(jobCount(), jobsBefore);
+}
+
+// A paused queue takes the page and keeps it: the teacher is told which printer holds it, and
+// it comes out once the printer is resumed.
+void TestRealPrinter::pausedQueueKeepsThePageAndSaysSo()
+{
+    const QString error = addQueue();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(m_cups.waitForJobs());
+    m_cups.removeOutput(title());
+    QVERIFY2(m_cups.client(QStringLiteral("cupsdisable"), {QStringLiteral("PDF")}).isEmpty(), "cupsdisable failed");
+    const auto enable = qScopeGuard([this] { m_cups.client(QStringLiteral("cupsenable"), {QStringLiteral("PDF")}); });
+    Machine machine(nullptr);
+
+    results::printResults(machine.platform, results::testing::fixtureSeries(40), nullptr, QStringLiteral("Zentora"));
+
+    QCOMPARE(int(machine.fake.messages.calls.size()), 1);
+    QCOMPARE(machine.fake.messages.calls[0].text, msg::queuePaused(QStringLiteral("PDF")));
+    QByteArray jobs;
+    QVERIFY(m_cups.client(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("PDF")}, &jobs).isEmpty());
+    QCOMPARE(jobs.count('\n'), 1);
+    QVERIFY(m_cups.client(QStringLiteral("cupsenable"), {QStringLiteral("PDF")}).isEmpty());
+    QVERIFY2(m_cups.waitForJobs(), qPrintable(m_cups.errorLog()));
+    QCOMPARE(m_cups.finishedPdfs(title()).size(), 1);
+    m_cups.removeOutput(title());
 }
 
 // A widget repainted at every tick: it stands for the window the teacher watches while a page
@@ -530,10 +702,13 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
 
     QVERIFY2(m_cups.waitForJobs(), qPrintable(m_cups.errorLog()));
     QVERIFY(m_cups.finishedPdfs(title()).isEmpty());
+    // The stalled page's thread gives up by itself: nothing of that print stays behind.
+    QTRY_COMPARE_WITH_TIMEOUT(platform::runningPrintThreads(), 0, 5000);
     results::printResults(machine.platform, records, nullptr, QStringLiteral("Zentora"));
     QVERIFY(machine.fake.messages.calls.empty());
     QVERIFY2(m_cups.waitForJobs(), qPrintable(m_cups.errorLog()));
     QCOMPARE(m_cups.finishedPdfs(title()).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(platform::runningPrintThreads(), 0, 5000);
     m_cups.removeOutput(title());
 }
 
