@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CupsJob.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -133,6 +135,23 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         reapLocked();
         m_threads.push_back({std::move(thread), std::move(state)});
+    }
+    // The thread of a job that holds nothing but what it is about to free: joined now, so that
+    // nothing of a finished print stays behind.
+    void join(const std::shared_ptr<State> &state)
+    {
+        std::thread thread;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const auto it = std::find_if(m_threads.begin(), m_threads.end(),
+                                         [&state](const Entry &entry) { return entry.state == state; });
+            if (it == m_threads.end())
+                return;
+            thread = std::move(it->thread);
+            m_threads.erase(it);
+        }
+        thread.join();
+        releaseArenas();
     }
     int running()
     {
@@ -422,7 +441,22 @@ CupsJob::CupsJob(std::chrono::steady_clock::time_point deadline, QByteArray pape
 
 CupsJob::~CupsJob()
 {
+    // Only a thread in a call to the print service may take a while to end: given up, it ends by
+    // its own time-outs, and is joined by a timer of the windows' thread (or at the next print).
+    const bool inACall = !lookUp() || (m_sent && !outcome());
     giveUp();
+    if (!inACall) {
+        printThreads().join(m_state);
+        return;
+    }
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        auto *reaper = new QTimer(app);
+        QObject::connect(reaper, &QTimer::timeout, reaper, [reaper] {
+            if (printThreads().running() == 0)
+                reaper->deleteLater();
+        });
+        reaper->start(100);
+    }
 }
 
 std::optional<QueueLookUp> CupsJob::lookUp() const
@@ -438,6 +472,7 @@ void CupsJob::send(QByteArray pdf, QByteArray title)
         m_state->title = std::move(title);
         m_state->pdf = std::move(pdf);
     }
+    m_sent = true;
     m_state->pageReady.notify_all();
 }
 

@@ -67,6 +67,7 @@ public:
 
 private:
     std::shared_ptr<State> m_state;
+    bool m_sent = false;
 };
 
 // Whether the CUPS client library can be loaded here.
