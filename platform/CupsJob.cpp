@@ -48,10 +48,13 @@ struct CupsClient
     PLATFORM_CUPS_CALL(cupsFreeDests) PLATFORM_CUPS_CALL(cupsGetOption) PLATFORM_CUPS_CALL(cupsCopyDestInfo)   \
     PLATFORM_CUPS_CALL(cupsFreeDestInfo) PLATFORM_CUPS_CALL(cupsGetDestMediaDefault)                            \
     PLATFORM_CUPS_CALL(cupsCreateDestJob) PLATFORM_CUPS_CALL(cupsStartDestDocument)                             \
-    PLATFORM_CUPS_CALL(cupsWriteRequestData) PLATFORM_CUPS_CALL(cupsFinishDestDocument)                         \
+    PLATFORM_CUPS_CALL(cupsWriteRequestData)                         \
     PLATFORM_CUPS_CALL(cupsCloseDestJob) PLATFORM_CUPS_CALL(cupsCancelDestJob) PLATFORM_CUPS_CALL(cupsLastError) \
     PLATFORM_CUPS_CALL(cupsLastErrorString) PLATFORM_CUPS_CALL(cupsFindDestDefault)                            \
-    PLATFORM_CUPS_CALL(cupsGetDestMediaByName) PLATFORM_CUPS_CALL(ippGetString)
+    PLATFORM_CUPS_CALL(cupsGetDestMediaByName) PLATFORM_CUPS_CALL(ippGetString)                                \
+    PLATFORM_CUPS_CALL(cupsGetResponse) PLATFORM_CUPS_CALL(ippGetStatusCode) PLATFORM_CUPS_CALL(ippDelete)     \
+    PLATFORM_CUPS_CALL(ippNewRequest) PLATFORM_CUPS_CALL(ippAddString) PLATFORM_CUPS_CALL(ippAddInteger)       \
+    PLATFORM_CUPS_CALL(cupsDoRequest) PLATFORM_CUPS_CALL(cupsUser)
     PLATFORM_CUPS_CALLS
 #undef PLATFORM_CUPS_CALL
 };
@@ -333,6 +336,30 @@ QueueLookUp findQueue(const CupsClient &cups, State &state, http_t *http, cups_d
     return found;
 }
 
+// An answer of the print service that says the request was done; the answer is freed.
+bool takenWhole(const CupsClient &cups, ipp_t *answer)
+{
+    if (!answer)
+        return false;
+    const bool done = answeredOk(cups.ippGetStatusCode(answer));
+    cups.ippDelete(answer);
+    return done;
+}
+
+// Releases a job whose page came whole to be printed, its own answer read.
+bool closeJob(const CupsClient &cups, http_t *http, cups_dest_t *dest, cups_dinfo_t *info, int job,
+              const QByteArray &resource)
+{
+    const char *uri = cups.cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+    if (!uri)
+        return answeredOk(cups.cupsCloseDestJob(http, dest, info, job));
+    ipp_t *request = cups.ippNewRequest(IPP_OP_CLOSE_JOB);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    return takenWhole(cups, cups.cupsDoRequest(http, request, resource.constData()));
+}
+
 JobOutcome sendPage(const CupsClient &cups, State &state, http_t *http, cups_dest_t *dest, cups_dinfo_t *info,
                     const QueuePaper *paper, const QByteArray &pdf, const QByteArray &title)
 {
@@ -360,12 +387,13 @@ JobOutcome sendPage(const CupsClient &cups, State &state, http_t *http, cups_des
         const size_t length = size_t(std::min<qsizetype>(chunkBytes, pdf.size() - at));
         sent = !state.givenUp && cups.cupsWriteRequestData(http, pdf.constData() + at, length) == HTTP_STATUS_CONTINUE;
     }
-    if (started) {
-        const ipp_status_t finished = cups.cupsFinishDestDocument(http, dest, info);
-        sent = sent && answeredOk(finished);
-    }
+    // The answer itself is read, not the client's last status: a connection broken off after the
+    // page went into its buffers brings no answer, and leaves the status of the job's creation.
+    const QByteArray resource = "/printers/" + QByteArray(dest->name);
+    if (started)
+        sent = takenWhole(cups, cups.cupsGetResponse(http, resource.constData())) && sent;
     if (sent && !state.givenUp)
-        sent = answeredOk(cups.cupsCloseDestJob(http, dest, info, job));
+        sent = closeJob(cups, http, dest, info, job, resource);
     if (sent && !state.givenUp) {
         outcome.sent = true;
         return outcome;
