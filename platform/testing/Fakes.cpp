@@ -50,7 +50,7 @@ void RecordingPrinter::record(const QString &entry)
 {
     ++m_owner.calls;
     if (m_owner.failAtCall > 0 && m_owner.calls == m_owner.failAtCall)
-        throw PrinterError("injected printer failure at call " + std::to_string(m_owner.calls));
+        throw PrinterError("injected printer failure at call " + std::to_string(m_owner.calls), m_owner.failureMessage);
     m_owner.log.append(entry);
 }
 
@@ -79,6 +79,7 @@ void RecordingPrinter::endDoc()
     record(QStringLiteral("end"));
 }
 void RecordingPrinter::killDoc() { m_owner.log.append(QStringLiteral("kill")); }
+QString RecordingPrinter::notice() const { return m_owner.notice; }
 
 void FakePrinterProvider::stall()
 {

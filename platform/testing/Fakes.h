@@ -117,6 +117,7 @@ public:
     void print(const QString &text) override;
     void endDoc() override;
     void killDoc() override;
+    QString notice() const override;
 
 private:
     void record(const QString &entry);
@@ -136,6 +137,8 @@ public:
     QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Courier")};
     bool missing = false; // no printer installed
     int failAtCall = 0;
+    QString failureMessage; // what the injected failure tells the user; empty: the printer's own failure
+    QString notice;         // what a page taken tells the user (a paused queue)
     int calls = 0;
     int opened = 0;
     bool lookupStalls = false;  // open() gets no answer

@@ -4,6 +4,7 @@
 #include "SeriesFixture.h"
 
 #include "platform/FontChoice.h"
+#include "platform/PrintMessages.h"
 #include "results/ResultsPage.h"
 
 #include "platform/testing/Fakes.h"
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void printerFailure_data();
     void printerFailure();
     void noPrinterInstalled();
+    void whatThePrinterSaysIsShown_data();
+    void whatThePrinterSaysIsShown();
 };
 
 void TestResultsPage::page_data()
@@ -239,6 +242,49 @@ void TestResultsPage::noPrinterInstalled()
     QVERIFY(fake.printers.log.isEmpty());
     QCOMPARE(int(fake.messages.calls.size()), 1);
     QCOMPARE(fake.messages.calls[0].text, printerProblem);
+}
+
+void TestResultsPage::whatThePrinterSaysIsShown_data()
+{
+    QTest::addColumn<bool>("failsAtTheEnd");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("shown"); // empty: no message
+    const QString full = platform::printMessages::pdfNotWritten(QStringLiteral("/media/chiavetta/risultati.pdf"),
+                                                                platform::printMessages::reasonDiskFull());
+    const QString paused = platform::printMessages::queuePaused(QStringLiteral("Aula3"));
+    QTest::newRow("failure in its own words") << true << full << QString() << full;
+    QTest::newRow("failure of the printer itself") << true << QString() << QString() << printerProblem;
+    QTest::newRow("page taken, with a notice") << false << QString() << paused << paused;
+    QTest::newRow("page taken") << false << QString() << QString() << QString();
+}
+
+// The one path of every printout: a failure shows its own words when it has them, the printer's
+// message otherwise; a page taken shows its notice, or nothing.
+void TestResultsPage::whatThePrinterSaysIsShown()
+{
+    QFETCH(bool, failsAtTheEnd);
+    QFETCH(QString, failure);
+    QFETCH(QString, notice);
+    QFETCH(QString, shown);
+    FakePlatform fake;
+    const drill::DrillRecords records = fixtureSeries(40);
+    if (failsAtTheEnd)
+        fake.printers.failAtCall = int(expectedPage(records).size());
+    fake.printers.failureMessage = failure;
+    fake.printers.notice = notice;
+
+    results::printResults(fake.platform, records, nullptr, title);
+
+    if (shown.isEmpty()) {
+        QVERIFY(fake.messages.calls.empty());
+        return;
+    }
+    QCOMPARE(int(fake.messages.calls.size()), 1);
+    QCOMPARE(fake.messages.calls[0].text, shown);
+    QCOMPARE(fake.messages.calls[0].title, title);
+    QCOMPARE(fake.messages.calls[0].buttons, platform::MessageButtons::Ok);
+    QCOMPARE(fake.printers.log.last(), failsAtTheEnd ? QStringLiteral("kill") : QStringLiteral("end"));
 }
 
 QTEST_GUILESS_MAIN(TestResultsPage)

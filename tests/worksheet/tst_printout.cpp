@@ -6,6 +6,7 @@
 #include "worksheet/Generation.h"
 #include "worksheet/WorksheetPrintout.h"
 
+#include "platform/PrintMessages.h"
 #include "platform/testing/Fakes.h"
 
 #include <QRegularExpression>
@@ -128,6 +129,7 @@ private Q_SLOTS:
     void printerFailureAtEachCall_data();
     void printerFailureAtEachCall();
     void noPrinterInstalled();
+    void whatThePrinterSaysIsShown();
 };
 
 void TestPrintout::pageOfEachProgram_data()
@@ -570,6 +572,32 @@ void TestPrintout::noPrinterInstalled()
     worksheet::pressPrintButton(v, sheet, PrintButton::Teachers, fake.platform);
     QCOMPARE(fake.printers.log.last(), QStringLiteral("end"));
     QCOMPARE(int(fake.messages.calls.size()), 1);
+}
+
+// The worksheet goes through the printouts' one path: a failure in its own words and a notice
+// of a page taken are shown as they are, under the program's title.
+void TestPrintout::whatThePrinterSaysIsShown()
+{
+    const shell::ProgramVariant &v = shell::variant(Program::sheetup);
+    const QString paused = platform::printMessages::queuePaused(QStringLiteral("Aula3"));
+    const QString refused = platform::printMessages::queueNotAccepting(QStringLiteral("Aula3"));
+    FakePlatform fake;
+    Worksheet sheet = drawnSheet(Program::sheetup, fake);
+    view(sheet, PrintButton::Pupils);
+    fake.printers.notice = paused;
+    worksheet::pressPrintButton(v, sheet, PrintButton::Pupils, fake.platform);
+    QCOMPARE(fake.printers.log.last(), QStringLiteral("end"));
+
+    fake.printers.notice.clear();
+    fake.printers.failureMessage = refused;
+    fake.printers.failAtCall = fake.printers.calls + 1;
+    worksheet::pressPrintButton(v, sheet, PrintButton::Pupils, fake.platform);
+
+    QCOMPARE(int(fake.messages.calls.size()), 2);
+    QCOMPARE(fake.messages.calls[0].text, paused);
+    QCOMPARE(fake.messages.calls[1].text, refused);
+    QCOMPARE(fake.messages.calls[1].title, v.productName);
+    QCOMPARE(fake.printers.log.last(), QStringLiteral("kill"));
 }
 
 QTEST_GUILESS_MAIN(TestPrintout)
