@@ -460,6 +460,12 @@ CupsJob::CupsJob(std::chrono::steady_clock::time_point deadline, QByteArray pape
     : m_state(std::make_shared<State>())
 {
     cupsClient(); // loaded here, before the threads that use it, so that it outlives them
+    // At exit the threads still giving up are waited for while the toolkit is still there.
+    static const bool joinedAtExit = [] {
+        qAddPostRoutine(joinPrintThreads);
+        return true;
+    }();
+    (void)joinedAtExit;
     m_state->wake = std::move(wake);
     m_state->paper = std::move(paper);
     m_state->deadline = deadline.time_since_epoch().count();
