@@ -528,11 +528,6 @@ void CupsJob::giveUp()
     m_state->pageReady.notify_all();
 }
 
-bool cupsClientAvailable()
-{
-    return cupsClient().loaded;
-}
-
 int runningPrintThreads()
 {
     return printThreads().running();

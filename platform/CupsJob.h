@@ -70,9 +70,6 @@ private:
     bool m_sent = false;
 };
 
-// Whether the CUPS client library can be loaded here.
-bool cupsClientAvailable();
-
 // Print threads still at work (giving up, cancelling), for the tests and the exit.
 int runningPrintThreads();
 // Makes every print thread give up and waits for them; each is bounded by its own time-outs.
