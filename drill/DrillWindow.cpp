@@ -90,7 +90,7 @@ public:
     {
         std::vector<int> edges{0};
         for (int rule : m_rules)
-            edges.push_back(platform::twipsToPixels(rule) - platform::twipsToPixels(m_place.left));
+            edges.push_back(platform::twipsToPixels(this, rule) - platform::twipsToPixels(this, m_place.left));
         edges.push_back(width());
         std::vector<Word> found;
         const QString line = text();
@@ -428,7 +428,7 @@ void DrillWindow::buildFrames()
         line->setLineWidth(1);
         // The line is drawn down the middle of a widget a pixel wider each side: one pixel wide at a
         // fractional scale, the widget began between device pixels and the line fell outside it.
-        const QRect r = platform::twipsRect(rules[i], 360, 0, 840);
+        const QRect r = platform::twipsRect(m_elaborazione, rules[i], 360, 0, 840);
         line->setGeometry(r.left() - 1, r.top(), 3, r.height());
     }
 }

@@ -81,7 +81,7 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &captio
 
 void setStyle(QWidget *widget, const TextStyle &style)
 {
-    widget->setFont(pointFont(style.family, style.points, style.bold));
+    setPointFont(widget, pointFont(style.family, style.points, style.bold));
 }
 
 void ComboBox::changeEvent(QEvent *event)

@@ -4,14 +4,31 @@
 #include "ActivationWatch.h"
 #include "Looks.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
+
+namespace {
+
+// The frame the window manager last gave a window of the program; the next is expected to get
+// the same. None is known before the first shows.
+QMargins seenFrame;
+bool frameSeen = false;
+
+// Below this a window's texts could no longer be read; it is left to overfill the screen.
+constexpr double smallestScale = 0.25;
+
+} // namespace
 
 Form::Form(const QString &objectName, QWidget *parent) : QMainWindow(parent), m_client(new QWidget(this))
 {
@@ -23,9 +40,44 @@ Form::Form(const QString &objectName, QWidget *parent) : QMainWindow(parent), m_
     setBorder(Border::Sizeable);
 }
 
+double fittingScale(const QSize &client, int menuBar, const QMargins &frame, const QRect &available)
+{
+    if (client.isEmpty())
+        return 1.0;
+    const double across = double(available.width() - frame.left() - frame.right()) / client.width();
+    const double down = double(available.height() - frame.top() - frame.bottom() - menuBar) / client.height();
+    return std::clamp(std::min(across, down), smallestScale, 1.0);
+}
+
+QMargins Form::expectedFrame() const
+{
+    if (m_border == Border::None)
+        return {};
+    if (frameSeen)
+        return seenFrame;
+    // A title bar and thin borders of a usual window manager, which draws them in device pixels.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const auto logical = [ratio](int device) { return int(std::ceil(device / ratio)); };
+    return {logical(4), logical(32), logical(4), logical(4)};
+}
+
 void Form::setClientTwips(int width, int height)
 {
-    m_client->setFixedSize(twipsToPixels(width), twipsToPixels(height));
+    // Fitted once, before any child is placed: the window keeps the scale it was built at.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // The menu bar is counted at its full height, though it shrinks with the window's font.
+        const int menuBar = QFontMetrics(font()).height() + 8;
+        const double scale = fittingScale(QSize(twipsToPixels(width), twipsToPixels(height)), menuBar,
+                                          expectedFrame(), screen->availableGeometry());
+        setTwipsScale(this, scale);
+        if (scale < 1.0) {
+            QFont smaller = font();
+            smaller.setPointSizeF(QApplication::font().pointSizeF() * scale);
+            setFont(smaller);
+        }
+    }
+    m_client->setFixedSize(twipsToPixels(this, width), twipsToPixels(this, height));
     if (m_border != Border::Sizeable)
         setFixedSize(sizeHint());
 }
@@ -81,6 +133,10 @@ void Form::keepFrameOnScreen()
     // seconds after the window manager had framed the window where it stood.
     QWindow *window = windowHandle();
     const QRect frame = window ? window->frameGeometry() : frameGeometry();
+    if (window && m_border != Border::None && !window->frameMargins().isNull()) {
+        seenFrame = window->frameMargins();
+        frameSeen = true;
+    }
     if (frame.left() >= available.left() && frame.top() >= available.top())
         return;
     const QPoint place = placeOnScreen(frame.size(), available);

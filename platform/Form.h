@@ -18,6 +18,11 @@ enum class Border {
 // that its title bar and menu stay within reach.
 QPoint placeOnScreen(const QSize &frame, const QRect &available);
 
+// The scale, at most 1, at which a client area of `client` pixels (at the screen's own scale)
+// fits the available area together with what does not shrink with it: the frame around the
+// window and the menu bar above the client.
+double fittingScale(const QSize &client, int menuBar, const QMargins &frame, const QRect &available);
+
 // A window laid out as the programs describe it: a menu bar over a client area whose
 // children sit at positions given in twips. Closing a Form unloads it (deletes it).
 class Form : public QMainWindow
@@ -46,6 +51,7 @@ private:
     QPointer<QWidget> m_handBack;
 
     void keepFrameOnScreen();
+    QMargins expectedFrame() const;
 };
 
 } // namespace platform

@@ -78,7 +78,7 @@ void FrmStampa::build()
     setClientTwips(clientWidth, clientHeight);
     platform::setBackground(this, bgr(windowBack));
     platform::setBackground(area, bgr(windowBack));
-    area->setFont(fixedPitchFont());
+    platform::setPointFont(area, fixedPitchFont());
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("MnuFile"));

@@ -170,7 +170,7 @@ void WorksheetWindow::build()
     const QFont lineFont = gridFont();
     for (int n = 1; n <= maxExercises * maxOperations; ++n) {
         QLabel *line = platform::makeLabel(area, lineLabelName(n), QString(), linePlace(n));
-        line->setFont(lineFont);
+        platform::setPointFont(line, lineFont);
         platform::setBackground(line, bgr(lineBack));
         m_lines[std::size_t(n - 1)] = line;
     }

@@ -162,7 +162,7 @@ class tst_HiDpi : public QObject
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=" HIDPI_SCREEN));
         env.insert(QStringLiteral("HIDPI_DUMP"), out);
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the windows open on screens smaller and larger than they are: centred where they fit,
-// and never with their title bar or menu off the top or left edge. The screen comes from the
-// environment (an offscreen screen of a given size, a scale factor), one run for each.
+// Where the windows open on screens smaller and larger than they are: laid out at the largest
+// scale that fits the screen, never larger than designed, and centred. The screen comes from the
+// environment (an offscreen screen of a given size and DPI, a scale factor), one run for each.
 
+#include "drill/Records.h"
 #include "platform/Form.h"
+#include "platform/Looks.h"
 #include "platform/testing/Fakes.h"
 #include "programs/Assembly.h"
+#include "results/ResultsView.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +22,19 @@ using shell::Program;
 
 Q_DECLARE_METATYPE(Program)
 
+namespace {
+
+// The part of a control that shows, on the screen: what its parents do not cut off.
+QRect shownPart(const QWidget *control)
+{
+    QRect shown(control->mapToGlobal(QPoint(0, 0)), control->size());
+    for (const QWidget *parent = control->parentWidget(); parent; parent = parent->parentWidget())
+        shown &= QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size());
+    return shown;
+}
+
+} // namespace
+
 class ScreenPlaceTest : public QObject
 {
     Q_OBJECT
@@ -25,6 +42,10 @@ class ScreenPlaceTest : public QObject
 private Q_SLOTS:
     void placeOnScreen_data();
     void placeOnScreen();
+    void fittingScale_data();
+    void fittingScale();
+    void windowsFitTheScreen_data();
+    void windowsFitTheScreen();
     void windowsKeepTheirTitleBarOnScreen_data();
     void windowsKeepTheirTitleBarOnScreen();
 };
@@ -52,6 +73,117 @@ void ScreenPlaceTest::placeOnScreen()
     QFETCH(QRect, available);
     QFETCH(QPoint, expected);
     QCOMPARE(platform::placeOnScreen(frame, available), expected);
+}
+
+void ScreenPlaceTest::fittingScale_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("menuBar");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<double>("expected");
+    const QMargins frame(5, 30, 5, 10);
+    QTest::newRow("room to spare: never larger") << QSize(400, 300) << 20 << frame << QRect(0, 0, 1280, 1024) << 1.0;
+    QTest::newRow("fits exactly, frame and menu counted")
+        << QSize(790, 540) << 20 << frame << QRect(0, 0, 800, 600) << 1.0;
+    QTest::newRow("a pixel too tall") << QSize(790, 541) << 20 << frame << QRect(0, 0, 800, 600) << 540.0 / 541;
+    QTest::newRow("too wide: the width decides") << QSize(1000, 500) << 20 << frame << QRect(0, 0, 800, 600) << 0.79;
+    QTest::newRow("too tall: the height, less frame and menu, decides")
+        << QSize(800, 1040) << 20 << frame << QRect(0, 0, 1280, 1048) << 0.95;
+    QTest::newRow("a panel's room is not the window's")
+        << QSize(790, 540) << 20 << frame << QRect(0, 27, 800, 573) << 513.0 / 540;
+    QTest::newRow("no readable scale left: the smallest") << QSize(800, 600) << 20 << frame << QRect(0, 0, 100, 80)
+                                                          << 0.25;
+    QTest::newRow("nothing to fit") << QSize() << 20 << frame << QRect(0, 0, 640, 480) << 1.0;
+}
+
+void ScreenPlaceTest::fittingScale()
+{
+    QFETCH(QSize, client);
+    QFETCH(int, menuBar);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, available);
+    QFETCH(double, expected);
+    QCOMPARE(platform::fittingScale(client, menuBar, frame, available), expected);
+}
+
+void ScreenPlaceTest::windowsFitTheScreen_data()
+{
+    windowsKeepTheirTitleBarOnScreen_data();
+}
+
+// Every window of a program, with every control in it, lies on the screen; one that fits at its
+// designed size keeps it, and one that does not is made no smaller than it must be.
+void ScreenPlaceTest::windowsFitTheScreen()
+{
+    QFETCH(Program, program);
+    const shell::ProgramVariant &v = shell::variant(program);
+    platform::testing::FakePlatform fakes;
+    const bool drill = v.family == shell::Family::Drill;
+    shell::Session session(v, fakes.platform, drill ? drillWindows() : worksheetWindows());
+    session.start();
+    QVERIFY(QTest::qWaitForWindowExposed(session.startWindow()));
+    QTest::mouseClick(session.startWindow()->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(session.working().window());
+    QVERIFY(QTest::qWaitForWindowExposed(session.working().window()));
+    QList<QWidget *> windows{session.startWindow(), session.working().window()};
+    drill::DrillRecords records;
+    std::unique_ptr<drill::ResultsView> results;
+    if (drill) {
+        results = results::makeResultsView(session, records);
+        results->open();
+        QVERIFY(results->window());
+        QVERIFY(QTest::qWaitForWindowExposed(results->window()));
+        windows << results->window();
+    }
+
+    // Each window's designed client area and one of its texts with the points it was designed at.
+    struct Designed
+    {
+        QWidget *window;
+        QSize twips;
+        QString text;
+        double points;
+    };
+    std::vector<Designed> designed{{session.startWindow(), {11880, 8310}, QStringLiteral("Combo1"), v.start.comboStyle.points},
+                                   drill ? Designed{session.working().window(), {11880, 8310}, QStringLiteral("Label8"), 12}
+                                         : Designed{session.working().window(), {11910, 8340}, QStringLiteral("Command1"), 12}};
+    if (drill)
+        designed.push_back({results->window(), {11910, 8340}, QStringLiteral("Label5"), 15.75});
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const double pixelsPerTwip = screen->logicalDotsPerInchY() / 1440.0;
+    for (const Designed &d : designed) {
+        QWidget *window = d.window;
+        const QByteArray name = window->objectName().toUtf8();
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(available.contains(frame), name + " frame " + QByteArray::number(frame.width()) + "x" +
+                                                QByteArray::number(frame.height()));
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(window) || control->isWindow())
+                continue;
+            QVERIFY2(available.contains(shownPart(control)), name + " " + control->objectName().toUtf8());
+        }
+
+        const double scale = platform::twipsScale(window);
+        const QWidget *client = static_cast<platform::Form *>(window)->client();
+        QVERIFY2(qAbs(client->width() - d.twips.width() * pixelsPerTwip * scale) <= 1 &&
+                     qAbs(client->height() - d.twips.height() * pixelsPerTwip * scale) <= 1,
+                 name);
+        // The texts shrink with the places, by the same factor.
+        const QWidget *text = window->findChild<QWidget *>(d.text);
+        QVERIFY2(text, qPrintable(d.text));
+        QVERIFY2(qAbs(text->font().pointSizeF() - d.points * scale) < 0.01, name + " " + d.text.toUtf8());
+        if (scale < 1.0) {
+            // Made smaller, the window fills the screen along one side, but for its menu bar's
+            // shrinking (it is counted at full size), a pixel of rounding, and the frame the
+            // window manager is expected to draw (here none comes).
+            const int slack = window->findChild<QMenuBar *>()->height() / 2 + 2 + 40;
+            QVERIFY2(available.width() - frame.width() <= slack || available.height() - frame.height() <= slack,
+                     name + " smaller than it must be");
+        }
+    }
 }
 
 void ScreenPlaceTest::windowsKeepTheirTitleBarOnScreen_data()
