@@ -39,12 +39,14 @@ const QString arial = QStringLiteral("Arial");
 // for. Fusion keeps a wider gap after the indicator than the designed face did, and in that
 // room "10 operazioni" no longer fits a line; the caption starts closer to the indicator, and
 // if a substituted face is wider still, its size comes down until the two lines hold it.
+// A caption of one line does the same in a window laid out smaller than designed, where the
+// indicator keeps its size and leaves the caption less room than the designer gave it.
 class WrappingRadio final : public QRadioButton
 {
 public:
-    using QRadioButton::QRadioButton;
+    WrappingRadio(const QString &caption, QWidget *parent, int lines) : QRadioButton(caption, parent), lines(lines) {}
 
-    static constexpr int lines = 2;
+    const int lines;
 
     QRect captionRect() const
     {
@@ -62,7 +64,7 @@ public:
         for (qreal points = font.pointSizeF(); points > 4; points -= 0.25) {
             font.setPointSizeF(points);
             const QFontMetricsF metrics(font);
-            const QRectF needed = metrics.boundingRect(QRectF(room), Qt::TextWordWrap, text());
+            const QRectF needed = metrics.boundingRect(QRectF(room), wrapping(), text());
             if (needed.width() <= room.width() && needed.height() <= lines * metrics.lineSpacing() + 0.5)
                 break;
         }
@@ -79,14 +81,19 @@ protected:
         style()->drawControl(QStyle::CE_RadioButton, &option, &painter, this);
         painter.setFont(captionFont());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+        painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | wrapping(), text());
     }
+
+private:
+    int wrapping() const { return lines > 1 ? Qt::TextWordWrap : 0; }
 };
 
 QRadioButton *makeOption(QWidget *frame, const QString &name, const QString &caption, platform::Place place,
                          bool wraps)
 {
-    QRadioButton *option = wraps ? new WrappingRadio(caption, frame) : new QRadioButton(caption, frame);
+    QRadioButton *option = wraps                               ? new WrappingRadio(caption, frame, 2)
+                           : platform::twipsScale(frame) < 1.0 ? new WrappingRadio(caption, frame, 1)
+                                                               : new QRadioButton(caption, frame);
     option->setObjectName(name);
     platform::placeTwips(option, place.left, place.top, place.width, place.height);
     platform::setStyle(option, {arial, 8.25, false});

@@ -157,6 +157,8 @@ QProcessEnvironment Desktop::environment() const
         environment.remove(QString::fromLatin1(name));
     if (m_scale != 1)
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(m_scale));
+    if (m_fontDpi > 0)
+        environment.insert(QStringLiteral("QT_FONT_DPI"), QString::number(m_fontDpi));
     return environment;
 }
 

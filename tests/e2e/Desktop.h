@@ -38,6 +38,8 @@ public:
     void setScreen(QSize pixels) { m_screen = pixels; }
     void setScaleFactor(double factor) { m_scale = factor; }
     double scaleFactor() const { return m_scale; }
+    // Before start(): the DPI the programs take their fonts' and places' size from (QT_FONT_DPI), or 0.
+    void setFontDpi(int dpi) { m_fontDpi = dpi; }
 
     // Installs the build, starts the display and the window manager; returns what went wrong, or empty.
     QString start();
@@ -101,6 +103,7 @@ private:
     QString m_prefix;
     QSize m_screen{1280, 1024};
     double m_scale = 1;
+    int m_fontDpi = 0;
     std::vector<std::unique_ptr<QProcess>> m_processes;
     std::vector<QString> m_logs;
     std::vector<qint64> m_pids; // QProcess forgets the id once the process has ended
