@@ -4,12 +4,15 @@
 
 #include "programs/Catalogue.h"
 #include "programs/CommandLine.h"
+#include "platform/Display.h"
 #include "shell/Pictures.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -19,7 +22,9 @@ int main(int argc, char *argv[])
                            "la versione e la licenza."));
         answered >= 0)
         return answered;
+    std::optional<platform::DisplayNeeded> display(std::in_place, QStringLiteral("qolbex.exe"));
     QApplication app(argc, argv);
+    display.reset();
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     QApplication::setApplicationName(QStringLiteral("qolbex.exe"));
     QIcon icon;

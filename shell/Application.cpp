@@ -4,6 +4,7 @@
 #include "Pictures.h"
 #include "Session.h"
 
+#include "platform/Display.h"
 #include "platform/WarmUp.h"
 #include "platform/WindowSystem.h"
 #include "platform/QtPlatform.h"
@@ -15,6 +16,8 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+
+#include <optional>
 
 namespace shell {
 
@@ -48,7 +51,9 @@ int runProgram(int argc, char *argv[], const ProgramVariant &variant, const Work
 {
     platform::preferX11InWaylandSession();
     platform::WarmUp warmUp;
+    std::optional<platform::DisplayNeeded> display(std::in_place, variant.name);
     QApplication app(argc, argv);
+    display.reset();
     // Before any font is resolved.
     platform::installFontSubstitutes();
     warmUp.applicationReady();
