@@ -47,6 +47,8 @@ private Q_SLOTS:
     void reseedsOncePerCallAndBeforeEveryAttemptWhereTheRowSays_data();
     void reseedsOncePerCallAndBeforeEveryAttemptWhereTheRowSays();
     void levelOutsideTheTableIsRefused();
+    void realDrawsStayTheSameForASeed_data();
+    void realDrawsStayTheSameForASeed();
 };
 
 void GeneratorsTest::everyRow_data()
@@ -229,6 +231,56 @@ void GeneratorsTest::levelOutsideTheTableIsRefused()
     drill::CurrentOperation current;
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, drill::livello1(5, fakes.platform, current));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, drill::drawInto(drill::livelloTableUp(), 0, fakes.platform, current));
+}
+
+void GeneratorsTest::realDrawsStayTheSameForASeed_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<QString>("pairs"); // the first eight, recorded from the generator as it stood
+
+    enum { quad, updown, up, down, products };
+    QTest::newRow("livello2 level 1") << int(quad) << 1 << 11u << "4,5 2,4 11,19 13,12 13,13 7,3 7,8 2,15";
+    QTest::newRow("livello2 level 2, reseeding every attempt")
+        << int(quad) << 2 << 12u << "22,21 10,36 23,20 13,39 16,25 10,27 23,23 30,23";
+    QTest::newRow("livello2 level 4")
+        << int(quad) << 4 << 13u << "27,26 60,29 29,48 59,24 24,34 31,57 35,46 21,31";
+    QTest::newRow("tallyupdown level 2, reseeding every attempt")
+        << int(updown) << 2 << 21u << "9,4 1,5 1,2 8,1 1,3 7,1 3,1 7,6";
+    QTest::newRow("tallyupdown level 6")
+        << int(updown) << 6 << 22u << "11,12 19,37 37,32 49,48 29,16 43,19 44,16 25,34";
+    QTest::newRow("tallyup level 3") << int(up) << 3 << 31u << "15,2 20,4 9,4 8,7 18,2 3,18 19,11 13,5";
+    QTest::newRow("tallydown level 5")
+        << int(down) << 5 << 41u << "27,21 42,42 21,22 38,47 22,31 30,44 49,20 45,28";
+    QTest::newRow("livello1 level 2, reseeding every attempt")
+        << int(products) << 2 << 51u << "6,9 7,5 5,6 10,5 5,8 6,5 10,6 9,5";
+    QTest::newRow("livello1 level 3")
+        << int(products) << 3 << 52u << "8,12 11,7 12,8 14,6 18,5 7,11 7,10 14,7";
+}
+
+// Rewriting how pairs are drawn must not change which pairs a seed gives.
+void GeneratorsTest::realDrawsStayTheSameForASeed()
+{
+    QFETCH(int, table);
+    QFETCH(int, level);
+    QFETCH(unsigned, seed);
+    QFETCH(QString, pairs);
+
+    const GeneratorTable *tables[] = {&drill::livello2Table(), &drill::livelloTableUpDown(),
+                                      &drill::livelloTableUp(), &drill::livelloTableDown(),
+                                      &drill::livello1Table()};
+    platform::testing::FakePlatform fakes;
+    fakes.clock.now = 45296.25;
+    platform::FastRandom real(seed);
+    platform::Platform machine{fakes.clock, real, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
+    QStringList drawn;
+    drill::CurrentOperation current;
+    for (int i = 0; i < 8; ++i) {
+        drill::drawInto(*tables[table], level, machine, current);
+        drawn << QStringLiteral("%1,%2").arg(current.firstNumber).arg(current.secondNumber);
+    }
+    QCOMPARE(drawn.join(QLatin1Char(' ')), pairs);
 }
 
 QTEST_GUILESS_MAIN(GeneratorsTest)

@@ -9,6 +9,7 @@
 #include "platform/FastRandom.h"
 #include "platform/testing/Fakes.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -197,6 +198,8 @@ private Q_SLOTS:
     void oneClockTickStillGivesVariedOperations();
     void recordsTheTextsItWasDrawnFor();
     void settingsWithoutARangeLeaveTheSheetAlone();
+    void realSheetsStayTheSameForASeed_data();
+    void realSheetsStayTheSameForASeed();
 };
 
 void GenerationTest::realSheetsReadBack_data()
@@ -575,6 +578,71 @@ void GenerationTest::settingsWithoutARangeLeaveTheSheetAlone()
         QVERIFY(sheet.rangeCaption.isEmpty());
         QCOMPARE(fake.random.draws, 0);
     }
+}
+
+void GenerationTest::realSheetsStayTheSameForASeed_data()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<unsigned>("seed");
+    // recorded from the generation as it stood: the first cell's lines and a digest of all 240
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("digest");
+
+    QTest::newRow("sheetquad either level 1")
+        << Program::sheetquad << 2 << 0 << 101u << "16 +  2 =  .|16 +  2 =  .   (18)"
+        << "a0c375ecdd4c6a48";
+    QTest::newRow("sheetquad either level 3")
+        << Program::sheetquad << 2 << 2 << 102u << " . x  8 = 80| . x  8 = 80   (10)"
+        << "50884a787ab1e544";
+    QTest::newRow("sheetupdown terms level 2")
+        << Program::sheetupdown << 1 << 1 << 103u << "19 +  . = 38|19 +  . = 38   (19)"
+        << "af64684984bdc44a";
+    QTest::newRow("sheettimesplit either level 4")
+        << Program::sheettimesplit << 2 << 3 << 104u << " . : 10 =  8| . : 10 =  8   (80)"
+        << "b5014a1d8f4ea129";
+    QTest::newRow("sheetup either level 4, reseeding every try")
+        << Program::sheetup << 2 << 3 << 105u << "13 +  . = 44|13 +  . = 44  (31)"
+        << "4937756adf419493";
+    QTest::newRow("sheetup results level 6")
+        << Program::sheetup << 0 << 5 << 106u << "46 + 31 =     |46 + 31 =     (77)"
+        << "c14e379079ea4013";
+    QTest::newRow("sheetdown either, last range")
+        << Program::sheetdown << 2 << 5 << 107u << " . - 86 = 10| . - 86 = 10  (96)"
+        << "157b8c6957725c67";
+    QTest::newRow("sheetsplit either, 1 to 9")
+        << Program::sheetsplit << 2 << 3 << 108u << " 2 :  . =  2| 2 :  . =  2  ( 1)"
+        << "43f711848fab0470";
+    QTest::newRow("sheettimes terms, first range")
+        << Program::sheettimes << 1 << 0 << 109u << " . x  1 =  2| . x  1 =  2  ( 2)"
+        << "1a2dceee1a6e8a89";
+}
+
+// Rewriting how pairs are drawn and lines built must not change the sheet a seed gives.
+void GenerationTest::realSheetsStayTheSameForASeed()
+{
+    QFETCH(Program, program);
+    QFETCH(int, mode);
+    QFETCH(int, button);
+    QFETCH(unsigned, seed);
+    QFETCH(QString, first);
+    QFETCH(QString, digest);
+
+    platform::testing::FakePlatform fake;
+    fake.clock.now = 45296.25;
+    platform::FastRandom random(seed);
+    platform::Platform p{fake.clock, random, fake.messages, fake.beeper, fake.launcher, fake.printers};
+    Worksheet sheet;
+    worksheet::generaScheda(sheet, program, settingsFor(program, mode, button), p);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int e = 1; e <= 12; ++e)
+        for (int o = 1; o <= 10; ++o)
+            hash.addData(
+                (sheet.pupilLine[e][o] + QLatin1Char('|') + sheet.teacherLine[e][o] + QLatin1Char('\n'))
+                    .toUtf8());
+    QCOMPARE(sheet.pupilLine[1][1] + QLatin1Char('|') + sheet.teacherLine[1][1], first);
+    QCOMPARE(QString::fromLatin1(hash.result().toHex().left(16)), digest);
 }
 
 QTEST_GUILESS_MAIN(GenerationTest)
