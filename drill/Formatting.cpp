@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Formatting.h"
 
+#include "numbers/Padding.h"
+
 namespace drill {
 
 namespace {
@@ -125,18 +127,10 @@ bool isRight(Comparison comparison, const QString &answer, int expected)
 QString answerPad(AnswerPad pad, long long v)
 {
     switch (pad) {
-    case AnswerPad::Pad2: return v < 10 ? QStringLiteral(" ") : QString();
-    case AnswerPad::Pad3:
-        if (v < 10)
-            return QStringLiteral("  ");
-        return v < 100 ? QStringLiteral(" ") : QString();
-    case AnswerPad::Pad4:
-        if (v < 10)
-            return QStringLiteral("   ");
-        if (v < 100)
-            return QStringLiteral("  ");
-        return v < 1000 ? QStringLiteral(" ") : QString();
-    case AnswerPad::Pad100: return v < 100 ? QStringLiteral(" ") : QString();
+    case AnswerPad::Pad2: return numbers::padding(v, 2);
+    case AnswerPad::Pad3: return numbers::padding(v, 3);
+    case AnswerPad::Pad4: return numbers::padding(v, 4);
+    case AnswerPad::Pad100: return v < 100 ? QStringLiteral(" ") : QString(); // however short the number
     }
     return QString();
 }
@@ -149,8 +143,8 @@ QString logLineTail(const DrillVariant &variant, const QString &answer, bool rig
     QString tail = answerPad(form.pad, answerValue(answer)) + form.open + answer + form.close;
     if (form.markBeforeTime)
         return tail + mark + partialText;
-    if (form.timePad && partialSeconds < 10)
-        tail += QLatin1Char(' ');
+    if (form.timePad)
+        tail += numbers::padding(partialSeconds, 2);
     return tail + partialText + mark;
 }
 

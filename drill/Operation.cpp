@@ -85,14 +85,4 @@ QString numberText(int x)
     return QString::number(x);
 }
 
-QString padNumber(int x)
-{
-    return x < 10 ? QStringLiteral(" ") : QString();
-}
-
-QString paddedNumber(int x)
-{
-    return padNumber(x) + numberText(x);
-}
-
 } // namespace drill

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "numbers/Padding.h"
+
 #include <QString>
 
 namespace drill {
@@ -42,10 +44,8 @@ int termValue(Term term, int a, int b);
 QString operatorSymbol(Operator op);
 // Plain digits, no sign, no padding.
 QString numberText(int x);
-// One blank before a number below 10, so every number 0 to 99 takes two places in a log line.
-QString padNumber(int x);
-// padNumber(x) followed by the digits of x.
-QString paddedNumber(int x);
+// Two places for every number 0 to 99 in a log line.
+using numbers::paddedNumber;
 
 // What visualizza writes into the number panel and CurrentOperation.
 struct CurrentOperation

@@ -1,57 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Generation.h"
 
+#include "numbers/Padding.h"
+#include "numbers/Pairs.h"
+
 #include <algorithm>
-#include <cmath>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 namespace worksheet {
 
 namespace {
 
-struct LevelRow
-{
-    int width;
-    int offset;
-    int lowest; // smallest accepted sum or product
-    int highest;
-};
+using numbers::everyAttempt;
+using numbers::productRule;
+using numbers::sumRule;
 
-// Index 0 is unused: rows are looked up by level.
-const LevelRow sumLevels[] = {{0, 0, 0, 0}, {20, 1, 0, 30}, {30, 10, 30, 60}, {60, 20, 60, 90}, {90, 20, 0, 90}};
-const LevelRow productLevels[] = {{0, 0, 0, 0}, {10, 1, 0, 30}, {10, 5, 30, 60}, {15, 5, 60, 90}, {15, 5, 0, 90}};
-const LevelRow sheetupLevels[] = {{0, 0, 0, 0},    {20, 1, 0, 20},   {20, 1, 0, 40},  {20, 1, 10, 40},
-                                  {30, 10, 40, 70}, {60, 20, 70, 98}, {90, 20, 20, 98}};
-constexpr int mixedLevels = 4;
-constexpr int sheetupLevelCount = 6;
+// Index 0 is level 1.
+const numbers::PairRule sumLevels[] = {sumRule(1, 20, 1, 20, 0, 30), sumRule(10, 30, 10, 30, 30, 60),
+                                       sumRule(20, 60, 20, 60, 60, 90), sumRule(20, 90, 20, 90, 0, 90)};
+const numbers::PairRule productLevels[] = {productRule(1, 10, 0, 30), productRule(5, 10, 30, 60),
+                                           productRule(5, 15, 60, 90), productRule(5, 15, 0, 90)};
+const numbers::PairRule sheetupLevels[] = {
+    sumRule(1, 20, 1, 20, 0, 20),    sumRule(1, 20, 1, 20, 0, 40),
+    sumRule(1, 20, 1, 20, 10, 40),   sumRule(10, 30, 10, 30, 40, 70, everyAttempt),
+    sumRule(20, 60, 20, 60, 70, 98), sumRule(20, 90, 20, 90, 20, 98)};
+constexpr int mixedLevels = int(std::size(sumLevels));
+constexpr int sheetupLevelCount = int(std::size(sheetupLevels));
 constexpr int singleTypes = 3;
-
-int draw(platform::Random &random, int width, int offset = 0)
-{
-    return offset + int(std::floor(width * random.next()));
-}
 
 int drawType(platform::Random &random, const shell::PracticeSettings &s)
 {
-    return s.typeFirst + draw(random, s.typeEnd - s.typeFirst);
-}
-
-bool accepted(const LevelRow &row, int value)
-{
-    return value >= row.lowest && value <= row.highest;
-}
-
-TermPair drawPair(const LevelRow &row, bool product, platform::Platform &platform)
-{
-    platform.reseedFromClock();
-    for (;;) {
-        TermPair p;
-        p.a = draw(platform.random, row.width, row.offset);
-        p.b = draw(platform.random, row.width, row.offset);
-        if (accepted(row, product ? p.a * p.b : p.a + p.b))
-            return p;
-    }
+    return numbers::drawNumber(random, s.typeEnd - s.typeFirst, s.typeFirst);
 }
 
 // A sheet is 240 short lines; building each in place, with one allocation per finished line,
@@ -59,12 +40,13 @@ TermPair drawPair(const LevelRow &row, bool product, platform::Platform &platfor
 struct LineBuffer
 {
     char16_t text16[48];
-    int length = 0;
+    int size = 0;
 
+    int length() const { return size; }
     LineBuffer &put(char16_t c)
     {
-        if (length < int(std::size(text16)))
-            text16[length++] = c;
+        if (size < int(std::size(text16)))
+            text16[size++] = c;
         return *this;
     }
     LineBuffer &text(const char16_t *s)
@@ -89,13 +71,14 @@ struct LineBuffer
             put(reversed[--count]);
         return *this;
     }
-    // One blank before a number below 10, so that the lines of one type line up in a fixed pitch.
-    LineBuffer &padded(int n)
+    LineBuffer &blanks(int count)
     {
-        if (n < 10)
+        while (count-- > 0)
             put(u' ');
-        return number(n);
+        return *this;
     }
+    // Lines of one type line up in a fixed pitch.
+    LineBuffer &padded(int n) { return blanks(numbers::leadingBlanks(n, 2)).number(n); }
     LineBuffer &opText(char16_t op) { return put(u' ').put(op).put(u' '); }
     QString left(int n) const { return QString(reinterpret_cast<const QChar *>(text16), n); }
 };
@@ -115,8 +98,8 @@ bool mixedSheet(Worksheet &sheet, const SheetVariant &v, const shell::PracticeSe
     for (int e = 1; e <= exercises; ++e) {
         for (int o = 1; o <= operations; ++o) {
             const MixedType &type = v.types[std::size_t(drawType(platform.random, s) - 1)];
-            const TermPair p = type.generator == Generator::Sums ? livello2(s.level, platform)
-                                                                 : livello1(s.level, platform);
+            const numbers::Pair p =
+                type.generator == Generator::Sums ? livello2(s.level, platform) : livello1(s.level, platform);
             CellLines lines = composeMixed(type, p.a, p.b);
             sheet.pupilLine[e][o] = std::move(lines.pupil);
             sheet.teacherLine[e][o] = std::move(lines.teacher);
@@ -125,38 +108,16 @@ bool mixedSheet(Worksheet &sheet, const SheetVariant &v, const shell::PracticeSe
     return true;
 }
 
-TermPair sheetupPair(int level, platform::Platform &platform)
+// The range programs' pairs: a difference that is not negative, or a product in the range of
+// two factors below 20.
+numbers::PairRule boundsRule(SingleShape shape, const shell::PracticeSettings &s)
 {
-    const LevelRow &row = sheetupLevels[level];
-    platform.reseedFromClock();
-    for (;;) {
-        if (level == 4)
-            platform.reseedFromClock();
-        TermPair p;
-        p.a = draw(platform.random, row.width, row.offset);
-        p.b = draw(platform.random, row.width, row.offset);
-        if (accepted(row, p.a + p.b))
-            return p;
+    if (shape == SingleShape::Difference) {
+        const int span = s.rangeMax - s.rangeMin;
+        constexpr int any = std::numeric_limits<int>::max();
+        return {s.rangeMin, span, s.rangeMin, span, numbers::Combine::Difference, 0, any};
     }
-}
-
-TermPair boundsPair(SingleShape shape, const shell::PracticeSettings &s, platform::Random &random)
-{
-    for (;;) {
-        TermPair p;
-        if (shape == SingleShape::Difference) {
-            p.a = draw(random, s.rangeMax - s.rangeMin, s.rangeMin);
-            p.b = draw(random, s.rangeMax - s.rangeMin, s.rangeMin);
-            if (p.a >= p.b)
-                return p;
-        } else {
-            p.a = draw(random, 20);
-            p.b = draw(random, 20);
-            const int product = p.a * p.b;
-            if (product >= s.rangeMin && product <= s.rangeMax)
-                return p;
-        }
-    }
+    return {0, 20, 0, 20, numbers::Combine::Product, s.rangeMin, s.rangeMax};
 }
 
 bool boundsDrawable(SingleShape shape, const shell::PracticeSettings &s)
@@ -179,7 +140,8 @@ bool singleSheet(Worksheet &sheet, const SheetVariant &v, const shell::PracticeS
         platform.reseedFromClock();
     for (int e = 1; e <= maxExercises; ++e) {
         for (int o = 1; o <= maxOperations; ++o) {
-            const TermPair p = levels ? sheetupPair(s.level, platform) : boundsPair(v.shape, s, platform.random);
+            const numbers::Pair p = levels ? numbers::drawPair(sheetupLevels[s.level - 1], platform)
+                                           : numbers::drawAccepted(boundsRule(v.shape, s), platform);
             CellLines lines = composeSingle(v.shape, drawType(platform.random, s), p.a, p.b);
             sheet.pupilLine[e][o] = std::move(lines.pupil);
             sheet.teacherLine[e][o] = std::move(lines.teacher);
@@ -190,21 +152,14 @@ bool singleSheet(Worksheet &sheet, const SheetVariant &v, const shell::PracticeS
 
 } // namespace
 
-QString paddedNumber(int n)
+numbers::Pair livello2(int level, platform::Platform &platform)
 {
-    LineBuffer line;
-    line.padded(n);
-    return line.left(line.length);
+    return numbers::drawPair(sumLevels[level - 1], platform);
 }
 
-TermPair livello2(int level, platform::Platform &platform)
+numbers::Pair livello1(int level, platform::Platform &platform)
 {
-    return drawPair(sumLevels[level], false, platform);
-}
-
-TermPair livello1(int level, platform::Platform &platform)
-{
-    return drawPair(productLevels[level], true, platform);
+    return numbers::drawPair(productLevels[level - 1], platform);
 }
 
 CellLines composeMixed(const MixedType &type, int a, int b)
@@ -229,9 +184,10 @@ CellLines composeMixed(const MixedType &type, int a, int b)
         answer = b;
         break;
     }
-    const int pupilLength = line.length;
-    line.text(answer < 10 ? u"    (" : u"   (").number(answer).put(u')');
-    return {line.left(pupilLength), line.left(line.length)};
+    const int pupilLength = line.length();
+    // the closing brackets line up
+    line.text(u"   ").blanks(numbers::leadingBlanks(answer, 2)).put(u'(').number(answer).put(u')');
+    return {line.left(pupilLength), line.left(line.length())};
 }
 
 CellLines composeSingle(SingleShape shape, int type, int a, int b)
@@ -266,11 +222,11 @@ CellLines composeSingle(SingleShape shape, int type, int a, int b)
         line.padded(x).opText(op).text(u" . = ").padded(z);
         answer = y;
     }
-    const int pupilLength = line.length;
+    const int pupilLength = line.length();
     if (type != 1)
         line.text(u"  ");
     line.put(u'(').padded(answer).put(u')');
-    return {line.left(pupilLength), line.left(line.length)};
+    return {line.left(pupilLength), line.left(line.length())};
 }
 
 void generaScheda(Worksheet &sheet, shell::Program program, const shell::PracticeSettings &settings,

@@ -4,6 +4,7 @@
 #include "SheetVariant.h"
 #include "Worksheet.h"
 
+#include "numbers/Pairs.h"
 #include "platform/Platform.h"
 #include "shell/PracticeSettings.h"
 #include "shell/Program.h"
@@ -12,25 +13,16 @@
 
 namespace worksheet {
 
-struct TermPair
-{
-    int a = 0;
-    int b = 0;
-};
-
 struct CellLines
 {
     QString pupil;
     QString teacher;
 };
 
-// One blank before a number below 10, so that the lines of one type line up in a fixed pitch.
-QString paddedNumber(int n);
-
 // The level-driven pair generators of the mixed-operation sheets: each reseeds, then draws
 // until the sum (livello2) or the product (livello1) lies inside the level's inclusive bounds.
-TermPair livello2(int level, platform::Platform &platform);
-TermPair livello1(int level, platform::Platform &platform);
+numbers::Pair livello2(int level, platform::Platform &platform);
+numbers::Pair livello1(int level, platform::Platform &platform);
 
 CellLines composeMixed(const MixedType &type, int a, int b);
 // type 1 leaves the result as the blank, 2 the first number, 3 the second.
