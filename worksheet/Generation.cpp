@@ -4,6 +4,8 @@
 #include "numbers/Padding.h"
 #include "numbers/Pairs.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <iterator>
 #include <limits>
@@ -36,17 +38,15 @@ int drawType(platform::Random &random, const shell::PracticeSettings &s)
 }
 
 // A sheet is 240 short lines; building each in place, with one allocation per finished line,
-// keeps a whole sheet within microseconds.
+// keeps a whole sheet within microseconds. A longer line than the place kept grows onto the heap.
 struct LineBuffer
 {
-    char16_t text16[48];
-    int size = 0;
+    QVarLengthArray<char16_t, 48> text16;
 
-    int length() const { return size; }
+    int length() const { return int(text16.size()); }
     LineBuffer &put(char16_t c)
     {
-        if (size < int(std::size(text16)))
-            text16[size++] = c;
+        text16.append(c);
         return *this;
     }
     LineBuffer &text(const char16_t *s)
@@ -80,7 +80,7 @@ struct LineBuffer
     // Lines of one type line up in a fixed pitch.
     LineBuffer &padded(int n) { return blanks(numbers::leadingBlanks(n, 2)).number(n); }
     LineBuffer &opText(char16_t op) { return put(u' ').put(op).put(u' '); }
-    QString left(int n) const { return QString(reinterpret_cast<const QChar *>(text16), n); }
+    QString left(int n) const { return QString(reinterpret_cast<const QChar *>(text16.constData()), n); }
 };
 
 bool typeSpanFits(const shell::PracticeSettings &s, int typeCount)

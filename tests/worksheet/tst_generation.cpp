@@ -200,6 +200,7 @@ private Q_SLOTS:
     void settingsWithoutARangeLeaveTheSheetAlone();
     void realSheetsStayTheSameForASeed_data();
     void realSheetsStayTheSameForASeed();
+    void linesOfAnyLengthAreWrittenWhole();
 };
 
 void GenerationTest::realSheetsReadBack_data()
@@ -643,6 +644,19 @@ void GenerationTest::realSheetsStayTheSameForASeed()
                     .toUtf8());
     QCOMPARE(sheet.pupilLine[1][1] + QLatin1Char('|') + sheet.teacherLine[1][1], first);
     QCOMPARE(QString::fromLatin1(hash.result().toHex().left(16)), digest);
+}
+
+// Regression: lines were built in a fixed place of 48 characters, and a longer one lost its end.
+void GenerationTest::linesOfAnyLengthAreWrittenWhole()
+{
+    using worksheet::Generator;
+    using worksheet::Hidden;
+    const int a = -1000000000, b = -1000000000;
+    const worksheet::CellLines mixed =
+        worksheet::composeMixed({Generator::Sums, QLatin1Char('+'), false, Hidden::First}, a, b);
+    QCOMPARE(mixed.pupil, QStringLiteral(" . +  -1000000000 =  -2000000000"));
+    QCOMPARE(mixed.teacher, mixed.pupil + QStringLiteral("    (-1000000000)"));
+    QVERIFY(mixed.teacher.size() > 48);
 }
 
 QTEST_GUILESS_MAIN(GenerationTest)
