@@ -67,6 +67,9 @@ void AnswerBox::pasteFiltered()
     offer(QGuiApplication::clipboard()->text());
 }
 
+// Keys are judged here, not by QLineEdit::inputRejected: that signal comes as well for a digit
+// typed into a full box, which is silent, and never for a key typed into a locked box or for
+// Escape, which beep.
 void AnswerBox::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();

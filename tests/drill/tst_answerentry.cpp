@@ -157,6 +157,7 @@ void AnswerEntryTest::boxHoldsItsLength()
     QTest::keyClicks(QApplication::focusWidget(), typed);
     QCOMPARE(o.run.box()->text(), kept);
     QCOMPARE(o.run.box()->maxLength(), kept.size());
+    QCOMPARE(o.run.fakes.beeper.beeps, 0); // a digit into a full box is no refused key
     // A paste that would overflow the box is refused whole.
     o.run.box()->clear();
     offer(o.run.box(), Way::CtrlV, typed);
@@ -176,6 +177,7 @@ void AnswerEntryTest::refusedKeysBeepAndNeverReachTheBox_data()
     QTest::newRow("a full-width digit") << QString::fromUtf8("３");
     QTest::newRow("a superscript two") << QString::fromUtf8("²");
     QTest::newRow("three letters") << "abc";
+    QTest::newRow("an Escape") << "\x1b";
 }
 
 void AnswerEntryTest::refusedKeysBeepAndNeverReachTheBox()
@@ -273,9 +275,13 @@ void AnswerEntryTest::enterOnLockedBoxDoesNothing()
     QCOMPARE(o.run.label("LblNo")->text(), QStringLiteral("*"));
     QCOMPARE(o.run.line(1), line);
     QVERIFY(o.run.fakes.messages.calls.empty());
-    // Digits cannot change the judged answer either.
+    // Digits cannot change the judged answer either; other keys are refused as ever.
     QTest::keyClicks(box, QStringLiteral("1"));
     QCOMPARE(box->text(), QStringLiteral("13"));
+    QCOMPARE(o.run.fakes.beeper.beeps, 0);
+    QTest::keyClicks(box, QStringLiteral("a"));
+    QCOMPARE(box->text(), QStringLiteral("13"));
+    QCOMPARE(o.run.fakes.beeper.beeps, 1);
 }
 
 // Regression: the check button stayed on an emptied box and judged the last text typed
