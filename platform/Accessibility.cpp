@@ -2,9 +2,11 @@
 #include "Accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -75,6 +77,24 @@ QString signWord(const QString &sign)
     return QString();
 }
 
+// A closed list changed by the arrow keys: Qt tells the screen reader only that the list's name
+// changed and that its selection did (without the selection interface that would say to what),
+// and both pass unspoken. A desktop list in the same case hands the focus to the chosen item;
+// the item of the closed list is told as focused the same way, so the reader says its text.
+void announceChosenItem(QComboBox *combo)
+{
+    QAbstractItemView *view = combo->view();
+    if (!combo->hasFocus() || !view || view->isVisible() || combo->currentIndex() < 0)
+        return;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface *item = table ? table->cellAt(combo->currentIndex(), combo->modelColumn()) : nullptr;
+    if (!item)
+        return;
+    QAccessibleEvent event(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
 bool takesFocus(const QWidget *w)
 {
     return !w->isWindow() && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QMenuBar *>(w) &&
@@ -122,6 +142,8 @@ public:
                 readAsSpoken(label);
                 if (!m_live.empty())
                     label->installEventFilter(this);
+            } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+                connect(combo, &QComboBox::currentIndexChanged, this, [combo] { announceChosenItem(combo); });
             } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
                 // A letter-spaced caption would be spelled out letter by letter.
                 const QString said = spokenText(button->text());

@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 
 #include <utility>
 
@@ -116,6 +117,24 @@ public:
             r.left() <= box->rect.left() + 1 && r.right() + captionIndent < box->rect.right())
             r.translate(captionIndent, 0);
         return r;
+    }
+
+    // Fusion marks a menu bar's item only while its menu is open: after Alt, or with the arrow
+    // keys along a closed bar, nothing showed where the keyboard was. The bar has the focus only
+    // then (a pointer passing over it does not take it), and the item is drawn as an open one.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken) &&
+            widget && widget->hasFocus()) {
+            if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+                QStyleOptionMenuItem marked = *item;
+                marked.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &marked, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     // Fusion opens a combo box's list as a menu, in the menu's grey whatever the box's colour;
