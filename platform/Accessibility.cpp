@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -40,28 +41,79 @@ public:
     }
 };
 
-QAccessibleInterface *spokenLabelFactory(const QString &, QObject *object)
+const char *const groupMark = "platform_group";
+
+class Group : public QAccessibleWidget
 {
-    auto *label = qobject_cast<QLabel *>(object);
-    if (label && label->property(spokenMark).toBool())
-        return new SpokenLabel(label);
+public:
+    explicit Group(QWidget *container) : QAccessibleWidget(container, QAccessible::Grouping) {}
+};
+
+QAccessibleInterface *programFactory(const QString &, QObject *object)
+{
+    if (auto *label = qobject_cast<QLabel *>(object)) {
+        if (label->property(spokenMark).toBool())
+            return new SpokenLabel(label);
+    } else if (object && object->isWidgetType() && object->property(groupMark).toBool()) {
+        return new Group(static_cast<QWidget *>(object));
+    }
     return nullptr;
+}
+
+void installFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(programFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// Qt may have made an interface of its own for the widget already; it is dropped and the next
+// query makes ours.
+template<typename Ours>
+void dropForeignInterface(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    if (iface && !dynamic_cast<Ours *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 void readAsSpoken(QLabel *label)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(spokenLabelFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installFactory();
     label->setProperty(spokenMark, true);
-    // Qt makes a label's interface as soon as its text is first set; that one would keep
-    // reading the raw text, so it is dropped and the next query makes ours.
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
-    if (iface && !dynamic_cast<SpokenLabel *>(iface))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    // Qt makes a label's interface as soon as its text is first set; that one reads the raw text.
+    dropForeignInterface<SpokenLabel>(label);
 }
+
+const char *const ownDescription = "platform_ownDescription";
+
+// Puts back a control's own description once the focus has left it. Queued, so that the screen
+// reader hears of the new focus first and lets the old control's change pass unspoken.
+class AnnouncementEnd : public QObject
+{
+public:
+    explicit AnnouncementEnd(QWidget *control) : QObject(control) { control->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    auto *control = static_cast<QWidget *>(parent());
+                    control->setAccessibleDescription(control->property(ownDescription).toString());
+                    control->setProperty(ownDescription, QVariant());
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
 
 QString signWord(const QString &sign)
 {
@@ -93,6 +145,28 @@ void announceChosenItem(QComboBox *combo)
         return;
     QAccessibleEvent event(item, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
+}
+
+// The buttons of one exclusive group among the children of a frame.
+QList<QRadioButton *> exclusiveGroup(const QRadioButton *option)
+{
+    QList<QRadioButton *> group;
+    if (!option->autoExclusive() || !option->parentWidget())
+        return group;
+    for (QRadioButton *other : option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+        if (other->autoExclusive())
+            group << other;
+    return group;
+}
+
+// Tab enters an exclusive group on its checked button, so the setting is what is heard first.
+// Qt keeps the group one Tab stop, the button that last had the focus; before any had it, or
+// after the program checked another, that was a button not chosen.
+void makeTabStop(QRadioButton *checked)
+{
+    for (QRadioButton *other : exclusiveGroup(checked))
+        other->setFocusPolicy(other == checked ? Qt::FocusPolicy(other->focusPolicy() | Qt::TabFocus)
+                                               : Qt::FocusPolicy(other->focusPolicy() & ~Qt::TabFocus));
 }
 
 bool takesFocus(const QWidget *w)
@@ -140,8 +214,9 @@ public:
         for (QWidget *w : all) {
             if (auto *label = qobject_cast<QLabel *>(w)) {
                 readAsSpoken(label);
-                if (!m_live.empty())
-                    label->installEventFilter(this);
+                // A label takes the focus only where a window lets the keyboard read it line by
+                // line; it shows the ring then, whatever its policy at this moment.
+                label->installEventFilter(this);
             } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
                 connect(combo, &QComboBox::currentIndexChanged, this, [combo] { announceChosenItem(combo); });
             } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
@@ -150,8 +225,17 @@ public:
                 if (button->accessibleName().isEmpty() && said != button->text())
                     button->setAccessibleName(said);
             }
-            if (takesFocus(w))
+            if (takesFocus(w) && !qobject_cast<QLabel *>(w))
                 w->installEventFilter(this);
+        }
+        // After the rings: a button out of the Tab chain still takes the focus by the arrow keys.
+        for (QRadioButton *option : window->findChildren<QRadioButton *>()) {
+            if (option->isChecked())
+                makeTabStop(option);
+            connect(option, &QRadioButton::toggled, this, [option](bool on) {
+                if (on)
+                    makeTabStop(option);
+            });
         }
         refresh();
     }
@@ -163,11 +247,12 @@ protected:
         if (qobject_cast<QLabel *>(w)) {
             // A label repaints when its text changed; the descriptions that quote it follow,
             // once for all the labels a step changed.
-            if (event->type() == QEvent::Paint && !m_refreshQueued) {
+            if (event->type() == QEvent::Paint && !m_refreshQueued && !m_live.empty()) {
                 m_refreshQueued = true;
                 QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
             }
-            return false;
+            if (!w->hasFocus() && event->type() != QEvent::FocusOut)
+                return false;
         }
         switch (event->type()) {
         case QEvent::FocusIn:
@@ -334,6 +419,25 @@ QColor focusRingColour(const QColor &face)
 void makeAccessible(QWidget *window, const std::vector<AccessibleText> &table)
 {
     new AccessibleWindow(window, table);
+}
+
+void readAsGroup(QWidget *container)
+{
+    installFactory();
+    container->setProperty(groupMark, true);
+    dropForeignInterface<Group>(container);
+}
+
+void announce(QWidget *control, const QString &message)
+{
+    if (!control->property(ownDescription).isValid()) {
+        control->setProperty(ownDescription, control->accessibleDescription());
+        new AnnouncementEnd(control);
+    }
+    // Said even when the message is the one before: the same step done twice is news twice.
+    if (control->accessibleDescription() == message)
+        control->setAccessibleDescription(QString());
+    control->setAccessibleDescription(message);
 }
 
 } // namespace platform

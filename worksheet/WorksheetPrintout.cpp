@@ -126,23 +126,25 @@ bool composeWorksheetPage(platform::Printer &printer, const shell::ProgramVarian
     return true;
 }
 
-void printWorksheet(const shell::ProgramVariant &variant, const Worksheet &sheet, const PrintChoice &choice,
+bool printWorksheet(const shell::ProgramVariant &variant, const Worksheet &sheet, const PrintChoice &choice,
                     platform::Platform &platform, QWidget *parent)
 {
     // Wherever the page failed, heading included, it is abandoned whole and the teacher keeps the
     // sheet to try again.
+    bool released = false;
     platform::runPrintout(platform, parent, variant.productName, [&](platform::Printer &printer) {
-        composeWorksheetPage(printer, variant, sheet, choice, platform.messages, parent);
+        released = composeWorksheetPage(printer, variant, sheet, choice, platform.messages, parent);
     });
+    return released;
 }
 
-void pressPrintButton(const shell::ProgramVariant &variant, Worksheet &sheet, PrintButton button,
+bool pressPrintButton(const shell::ProgramVariant &variant, Worksheet &sheet, PrintButton button,
                       platform::Platform &platform, QWidget *parent)
 {
     const PrintChoice choice = printChoice(variant, button);
     sheet.shownVersion = choice.shownVersion;
     sheet.printCredit = choice.printCredit;
-    printWorksheet(variant, sheet, choice, platform, parent);
+    return printWorksheet(variant, sheet, choice, platform, parent);
 }
 
 } // namespace worksheet

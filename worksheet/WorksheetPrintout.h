@@ -36,12 +36,13 @@ bool composeWorksheetPage(platform::Printer &printer, const shell::ProgramVarian
                           QWidget *parent);
 
 // One page on the printer the system offers now. Any printer failure is reported to the user
-// and the half-built page abandoned; the sheet and the program go on as they were.
-void printWorksheet(const shell::ProgramVariant &variant, const Worksheet &sheet, const PrintChoice &choice,
+// and the half-built page abandoned; the sheet and the program go on as they were. True when
+// the page was released to the printer.
+bool printWorksheet(const shell::ProgramVariant &variant, const Worksheet &sheet, const PrintChoice &choice,
                     platform::Platform &platform, QWidget *parent = nullptr);
 
 // A print button's click: records the button's choice in the sheet, then prints.
-void pressPrintButton(const shell::ProgramVariant &variant, Worksheet &sheet, PrintButton button,
+bool pressPrintButton(const shell::ProgramVariant &variant, Worksheet &sheet, PrintButton button,
                       platform::Platform &platform, QWidget *parent = nullptr);
 
 } // namespace worksheet

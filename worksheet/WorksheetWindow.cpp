@@ -121,6 +121,19 @@ platform::Place linePlace(int n)
     return {blockLefts[exercise % 4], blockTops[exercise / 4] + 210 * operation, 2145, 225};
 }
 
+// The block of exercise e (from 1): its first line's place down to the bottom of its last.
+platform::Place blockPlace(int exercise)
+{
+    const platform::Place first = linePlace(maxOperations * (exercise - 1) + 1);
+    const platform::Place last = linePlace(maxOperations * exercise);
+    return {first.left, first.top, first.width, last.top + last.height - first.top};
+}
+
+QRect pixels(const QWidget *context, platform::Place p)
+{
+    return platform::twipsRect(context, p.left, p.top, p.width, p.height);
+}
+
 QFont gridFont()
 {
     // The lines of one type only line up in a fixed pitch; without Courier New the system's
@@ -136,11 +149,12 @@ WorksheetWindow::WorksheetWindow(shell::Session &session)
     : platform::Form(session.variant().worksheet.window), m_session(session)
 {
     build();
+    // Before the first sheet, whose header the screen reader is to read as the window opens.
+    makeWorksheetWindowAccessible(this);
     if (m_session.variant().worksheet.mixed)
         platform::ActivationWatch::onActivatedFromProgram(this, [this] { startWorksheet(); });
     else
         startWorksheet();
-    makeWorksheetWindowAccessible(this);
 }
 
 QString WorksheetWindow::lineLabelName(int index)
@@ -174,13 +188,7 @@ void WorksheetWindow::build()
     }
     platform::setBackground(m_range, bgr(windowBack));
 
-    const QFont lineFont = gridFont();
-    for (int n = 1; n <= maxExercises * maxOperations; ++n) {
-        QLabel *line = platform::makeLabel(area, lineLabelName(n), QString(), linePlace(n));
-        platform::setPointFont(line, lineFont);
-        platform::setBackground(line, bgr(lineBack));
-        m_lines[std::size_t(n - 1)] = line;
-    }
+    buildGrid(area);
 
     QGroupBox *frame1 = platform::makeFrame(area, QStringLiteral("Frame1"), QString(), {8910, 840, 3015, 6615});
     platform::setBackground(frame1, bgr(windowBack));
@@ -203,6 +211,96 @@ void WorksheetWindow::build()
     // The window opens with the focus on an option, so that no print button shows before the
     // teacher has asked for a view.
     m_opt12->setFocus();
+}
+
+void WorksheetWindow::buildGrid(QWidget *area)
+{
+    // Each exercise's lines sit in a container of their own, so that a screen reader finds them
+    // as one group in order; the container paints nothing, and each line keeps the pixels it
+    // would have at its place in the window, whatever the rounding of the container's place.
+    const QFont lineFont = gridFont();
+    for (int e = 1; e <= maxExercises; ++e) {
+        auto *group = new QWidget(area);
+        group->setObjectName(exerciseGroupName(e));
+        const QRect block = pixels(area, blockPlace(e));
+        group->setGeometry(block);
+        platform::readAsGroup(group);
+        m_groups[std::size_t(e - 1)] = group;
+        for (int o = 1; o <= maxOperations; ++o) {
+            const int n = o + maxOperations * (e - 1);
+            QLabel *line = platform::makeLabel(group, lineLabelName(n), QString(), {});
+            line->setGeometry(pixels(area, linePlace(n)).translated(-block.topLeft()));
+            platform::setPointFont(line, lineFont);
+            platform::setBackground(line, bgr(lineBack));
+            line->setFocusPolicy(Qt::NoFocus);
+            line->installEventFilter(this);
+            m_lines[std::size_t(n - 1)] = line;
+        }
+    }
+}
+
+QLabel *WorksheetWindow::line(int exercise, int operation) const
+{
+    if (exercise < 1 || exercise > maxExercises || operation < 1 || operation > maxOperations)
+        return nullptr;
+    QLabel *found = m_lines[std::size_t(operation + maxOperations * (exercise - 1) - 1)];
+    return found->text().isEmpty() ? nullptr : found;
+}
+
+void WorksheetWindow::setGridTabStop(QLabel *stop)
+{
+    for (QLabel *l : m_lines)
+        l->setFocusPolicy(l == stop ? Qt::TabFocus : Qt::NoFocus);
+}
+
+// Up and Down read the lines in order, on into the next exercise and back; Left and Right go to
+// the same line of the exercise beside, Home and End to the first and last line of this one.
+bool WorksheetWindow::moveInGrid(QLabel *from, int key)
+{
+    const auto at = std::find(m_lines.begin(), m_lines.end(), from);
+    if (at == m_lines.end())
+        return false;
+    const int index = int(at - m_lines.begin());
+    const int exercise = index / maxOperations + 1;
+    const int operation = index % maxOperations + 1;
+    QLabel *to = nullptr;
+    switch (key) {
+    case Qt::Key_Down:
+        to = line(exercise, operation + 1);
+        for (int e = exercise + 1; !to && e <= maxExercises; ++e)
+            to = line(e, 1);
+        break;
+    case Qt::Key_Up:
+        to = line(exercise, operation - 1);
+        for (int e = exercise - 1; !to && e >= 1; --e)
+            for (int o = maxOperations; !to && o >= 1; --o)
+                to = line(e, o);
+        break;
+    case Qt::Key_Right:
+        for (int e = exercise + 1; !to && e <= maxExercises; ++e)
+            for (int o = operation; !to && o >= 1; --o)
+                to = line(e, o);
+        break;
+    case Qt::Key_Left:
+        for (int e = exercise - 1; !to && e >= 1; --e)
+            for (int o = operation; !to && o >= 1; --o)
+                to = line(e, o);
+        break;
+    case Qt::Key_Home:
+        to = line(exercise, 1);
+        break;
+    case Qt::Key_End:
+        for (int o = maxOperations; !to && o >= 1; --o)
+            to = line(exercise, o);
+        break;
+    default:
+        return false;
+    }
+    if (to && to != from) {
+        setGridTabStop(to);
+        to->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
 }
 
 void WorksheetWindow::buildOptions(QWidget *frame1)
@@ -295,8 +393,12 @@ bool WorksheetWindow::eventFilter(QObject *watched, QEvent *event)
         else if (watched == m_viewTeachers)
             m_printTeachers->show();
     } else if (event->type() == QEvent::KeyPress) {
-        // Qt buttons outside dialogs ignore Enter; here Enter presses the focused button.
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (auto *label = qobject_cast<QLabel *>(watched))
+            if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+                if (moveInGrid(label, key->key()))
+                    return true;
+        // Qt buttons outside dialogs ignore Enter; here Enter presses the focused button.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (auto *button = qobject_cast<QPushButton *>(watched)) {
                 button->click();
@@ -315,6 +417,8 @@ void WorksheetWindow::startWorksheet()
     m_opt12->setChecked(true);
     m_opt10->setChecked(true);
     drawSheet();
+    // The header is read as the window opens, or as a new sheet is drawn when it comes back.
+    platform::announce(focusWidget() ? focusWidget() : m_opt12, sheetDrawn(m_sheet.rangeCaption, m_sheet.modeCaption));
 }
 
 void WorksheetWindow::drawSheet()
@@ -327,8 +431,11 @@ void WorksheetWindow::drawSheet()
 
 void WorksheetWindow::emptyGrid()
 {
-    for (QLabel *line : m_lines)
+    for (QLabel *line : m_lines) {
         line->clear();
+        line->setAccessibleName(QString());
+    }
+    setGridTabStop(nullptr);
 }
 
 void WorksheetWindow::showLines(const LineTable &lines)
@@ -339,20 +446,26 @@ void WorksheetWindow::showLines(const LineTable &lines)
     for (int e = 1; e <= exercises; ++e)
         for (int o = 1; o <= operations; ++o) {
             const QString &line = lines[std::size_t(e)][std::size_t(o)];
-            m_lines[std::size_t(o + maxOperations * (e - 1) - 1)]->setText(line);
+            QLabel *label = m_lines[std::size_t(o + maxOperations * (e - 1) - 1)];
+            label->setText(line);
+            label->setAccessibleName(spokenLine(line));
             m_sheet.shownLine[std::size_t(e)][std::size_t(o)] = line;
         }
     m_sheet.shownCaptions = m_sheet.drawnCaptions();
+    setGridTabStop(line(1, 1));
 }
 
 void WorksheetWindow::showPupils()
 {
     showLines(m_sheet.pupilLine);
+    platform::announce(m_viewPupils, sheetShown(Version::Pupils, m_sheet.exerciseCount, m_sheet.operationsPerExercise));
 }
 
 void WorksheetWindow::showTeachers()
 {
     showLines(m_sheet.teacherLine);
+    platform::announce(m_viewTeachers,
+                       sheetShown(Version::Teachers, m_sheet.exerciseCount, m_sheet.operationsPerExercise));
 }
 
 void WorksheetWindow::clearSheet()
@@ -361,16 +474,20 @@ void WorksheetWindow::clearSheet()
     m_printTeachers->hide();
     emptyGrid();
     drawSheet();
+    if (QWidget *clear = findChild<QWidget *>(QStringLiteral("CmdRicomincia")))
+        platform::announce(clear, sheetCleared());
 }
 
 void WorksheetWindow::printPupils()
 {
-    pressPrintButton(m_session.variant(), m_sheet, PrintButton::Pupils, m_session.platform(), this);
+    if (pressPrintButton(m_session.variant(), m_sheet, PrintButton::Pupils, m_session.platform(), this))
+        platform::announce(m_printPupils, sheetPrinted(Version::Pupils));
 }
 
 void WorksheetWindow::printTeachers()
 {
-    pressPrintButton(m_session.variant(), m_sheet, PrintButton::Teachers, m_session.platform(), this);
+    if (pressPrintButton(m_session.variant(), m_sheet, PrintButton::Teachers, m_session.platform(), this))
+        platform::announce(m_printTeachers, sheetPrinted(Version::Teachers));
 }
 
 } // namespace worksheet

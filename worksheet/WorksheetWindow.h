@@ -44,15 +44,21 @@ private:
     void buildOptions(QWidget *frame1);
     void buildViews(QWidget *frame1);
     QPushButton *viewButton(QWidget *frame, const QString &name, const QString &caption, int top);
+    void buildGrid(QWidget *area);
     void showLines(const LineTable &lines);
     void emptyGrid();
     void drawSheet();
+    // The grid is one Tab stop, on this line (none while the grid shows nothing).
+    void setGridTabStop(QLabel *line);
+    bool moveInGrid(QLabel *from, int key);
+    QLabel *line(int exercise, int operation) const;
 
     shell::Session &m_session;
     Worksheet m_sheet;
     QLabel *m_range = nullptr;
     QLabel *m_instruction = nullptr;
     std::array<QLabel *, maxExercises * maxOperations> m_lines{};
+    std::array<QWidget *, maxExercises> m_groups{};
     QRadioButton *m_opt12 = nullptr;
     QRadioButton *m_opt10 = nullptr;
     QPushButton *m_viewPupils = nullptr;

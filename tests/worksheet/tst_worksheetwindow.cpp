@@ -271,7 +271,11 @@ void WorksheetWindowTest::layoutOfTheControls()
     for (const auto &p : places) {
         QWidget *c = run.control<QWidget>(p.name);
         QVERIFY2(c, qPrintable(p.name));
-        QCOMPARE(c->geometry(), platform::twipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
+        // A line sits in its exercise's group, but its place is the one in the window's client area.
+        const QRect at = p.name.startsWith(QLatin1String("LblOp"))
+                             ? QRect(c->mapTo(w->client(), QPoint(0, 0)), c->size())
+                             : c->geometry();
+        QCOMPARE(at, platform::twipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
     }
     QCOMPARE(run.control<QWidget>(QStringLiteral("Opt10"))->parent()->objectName(), QStringLiteral("Frame5"));
     QCOMPARE(run.control<QWidget>(QStringLiteral("CmdStampaDocenti"))->parent()->objectName(), QStringLiteral("Frame4"));
