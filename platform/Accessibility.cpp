@@ -30,7 +30,12 @@ const char *const spokenMark = "platform_spokenLabel";
 class SpokenLabel : public QAccessibleWidget
 {
 public:
-    explicit SpokenLabel(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    // A label in a group is one of its items: a screen reader entering the group says its name
+    // and the item reached, where it would read every label of the group first.
+    SpokenLabel(QLabel *label, bool inGroup)
+        : QAccessibleWidget(label, inGroup ? QAccessible::ListItem : QAccessible::StaticText)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -43,19 +48,62 @@ public:
 
 const char *const groupMark = "platform_group";
 
+// A group of lines read as a list of the ones that show something, so that its count is what
+// the eye sees.
 class Group : public QAccessibleWidget
 {
 public:
-    explicit Group(QWidget *container) : QAccessibleWidget(container, QAccessible::Grouping) {}
+    explicit Group(QWidget *container) : QAccessibleWidget(container, QAccessible::List) {}
+
+    int childCount() const override { return int(shown().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> items = shown();
+        return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items.at(index)) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(shown().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QWidget *> shown() const
+    {
+        QList<QWidget *> items;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (!w || w->isWindow() || !w->isVisibleTo(widget()))
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(w); label && label->text().trimmed().isEmpty())
+                continue;
+            items << w;
+        }
+        return items;
+    }
+};
+
+const char *const announcerName = "platform_announcer";
+
+// Where a window's news is said: a notification of no size that paints nothing. Qt of this age
+// hands the screen reader a changed name or description as the control itself rather than as
+// text, and the reader cannot say it; a notification that comes into view is read whole.
+class Announcer : public QAccessibleWidget
+{
+public:
+    explicit Announcer(QWidget *w) : QAccessibleWidget(w, QAccessible::Notification) {}
 };
 
 QAccessibleInterface *programFactory(const QString &, QObject *object)
 {
     if (auto *label = qobject_cast<QLabel *>(object)) {
         if (label->property(spokenMark).toBool())
-            return new SpokenLabel(label);
+            return new SpokenLabel(label, label->parentWidget() && label->parentWidget()->property(groupMark).toBool());
     } else if (object && object->isWidgetType() && object->property(groupMark).toBool()) {
         return new Group(static_cast<QWidget *>(object));
+    } else if (object && object->isWidgetType() && object->objectName() == QLatin1String(announcerName)) {
+        return new Announcer(static_cast<QWidget *>(object));
     }
     return nullptr;
 }
@@ -87,33 +135,6 @@ void readAsSpoken(QLabel *label)
     dropForeignInterface<SpokenLabel>(label);
 }
 
-const char *const ownDescription = "platform_ownDescription";
-
-// Puts back a control's own description once the focus has left it. Queued, so that the screen
-// reader hears of the new focus first and lets the old control's change pass unspoken.
-class AnnouncementEnd : public QObject
-{
-public:
-    explicit AnnouncementEnd(QWidget *control) : QObject(control) { control->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    auto *control = static_cast<QWidget *>(parent());
-                    control->setAccessibleDescription(control->property(ownDescription).toString());
-                    control->setProperty(ownDescription, QVariant());
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-            watched->removeEventFilter(this);
-        }
-        return false;
-    }
-};
 
 QString signWord(const QString &sign)
 {
@@ -428,16 +449,21 @@ void readAsGroup(QWidget *container)
     dropForeignInterface<Group>(container);
 }
 
-void announce(QWidget *control, const QString &message)
+void announce(QWidget *near, const QString &message)
 {
-    if (!control->property(ownDescription).isValid()) {
-        control->setProperty(ownDescription, control->accessibleDescription());
-        new AnnouncementEnd(control);
+    QWidget *window = near->window();
+    auto *announcer = window->findChild<QWidget *>(QLatin1String(announcerName), Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        installFactory();
+        announcer = new QWidget(window);
+        announcer->setObjectName(QLatin1String(announcerName));
+        announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcer->setFocusPolicy(Qt::NoFocus);
+        announcer->setGeometry(0, 0, 0, 0);
     }
-    // Said even when the message is the one before: the same step done twice is news twice.
-    if (control->accessibleDescription() == message)
-        control->setAccessibleDescription(QString());
-    control->setAccessibleDescription(message);
+    announcer->hide();
+    announcer->setAccessibleName(message);
+    announcer->show();
 }
 
 } // namespace platform

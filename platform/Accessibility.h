@@ -34,10 +34,8 @@ void makeAccessible(QWidget *window, const std::vector<AccessibleText> &table);
 // gives it.
 void readAsGroup(QWidget *container);
 
-// Has the screen reader say what a step did: the message stands as the control's description
-// until the focus leaves the control, then its own description comes back unspoken. Said at
-// once when the control has the focus, otherwise as the focus reaches it.
-void announce(QWidget *control, const QString &message);
+// Has the screen reader say what a step in the window of the given control did.
+void announce(QWidget *near, const QString &message);
 
 // How a text shown on screen is said: letter-spaced words ("E s a t t o") joined, runs of blanks
 // made one, a lone operator sign said as its word, a row of stars said as its count.
