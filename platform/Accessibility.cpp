@@ -89,6 +89,40 @@ const char *const announcerName = "platform_announcer";
 // Where a window's news is said: a notification of no size that paints nothing. Qt of this age
 // hands the screen reader a changed name or description as the control itself rather than as
 // text, and the reader cannot say it; a notification that comes into view is read whole.
+const char *const pendingMark = "platform_newsPending";
+
+// Says the window's news that came before the window was active, once it is.
+class PendingNews : public QObject
+{
+public:
+    PendingNews(QWidget *window, QWidget *announcer) : QObject(announcer), m_announcer(announcer)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate && m_announcer->property(pendingMark).toBool()) {
+            // After the activation, which the screen reader hears first with the focus.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!m_announcer->property(pendingMark).toBool())
+                        return;
+                    m_announcer->setProperty(pendingMark, false);
+                    m_announcer->hide();
+                    m_announcer->show();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_announcer;
+};
+
 class Announcer : public QAccessibleWidget
 {
 public:
@@ -460,9 +494,17 @@ void announce(QWidget *near, const QString &message)
         announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
         announcer->setFocusPolicy(Qt::NoFocus);
         announcer->setGeometry(0, 0, 0, 0);
+        announcer->hide();
+        new PendingNews(window, announcer);
+    }
+    announcer->setAccessibleName(message);
+    // What a window says before it is up is said once it is active: a screen reader hears
+    // nothing come into view in a window it has not met yet.
+    if (!window->isActiveWindow()) {
+        announcer->setProperty(pendingMark, true);
+        return;
     }
     announcer->hide();
-    announcer->setAccessibleName(message);
     announcer->show();
 }
 

@@ -3,6 +3,8 @@
 # The programs as a screen reader meets them: each runs on a private X display with a window
 # manager, with Qt's AT-SPI bridge on, inside a private D-Bus session where the accessibility
 # bus starts on demand; screenreader.py reads them through AT-SPI and works them by keyboard.
+# With --orca, the real Orca runs in that session and orca_hears.py works all fourteen programs,
+# reading what Orca would say from its debug log.
 # Exits 77 (skipped) only when the machine lacks what it needs, and says what.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,6 +16,9 @@ for tool in dbus-run-session Xvfb openbox xdotool xprop; do
 done
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || skip "the AT-SPI bus launcher is missing (package at-spi2-core)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "Debian's python3-pyatspi is missing (tools/setup installs it)"
+if [[ ${1:-} == --orca ]]; then
+  command -v orca >/dev/null || skip "orca is missing (tools/setup installs it)"
+fi
 
 if [[ -z ${ACCESSIBILITY_WORK:-} ]]; then
   # The display, home and runtime folders come first: the session bus hands its environment to
@@ -48,6 +53,22 @@ trap 'kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
 
 status=0
+if [[ ${1:-} == --orca ]]; then
+  programs=()
+  for program in tallyquad tallyupdown tallyup tallytimesplit tallydown tallysplit tallytimes \
+                 sheetquad sheetup sheetupdown sheettimesplit sheetdown sheetsplit sheettimes; do
+    programs+=("$build/programs/$program")
+  done
+  # orca_hears.py starts Orca itself, before the programs, and ends it.
+  if ! /usr/bin/python3 "$here/orca_hears.py" "$work/orca.log" "$work/programs.log" "${programs[@]}"; then
+    cp "$work/orca.log" "$build/accessibility-orca.log" 2>/dev/null || true
+    import -window root "$build/accessibility-orca-failure.png" 2>/dev/null || true
+    echo "Orca's log: $build/accessibility-orca.log" >&2
+    exit 1
+  fi
+  exit 0
+fi
+
 run() { # run KIND PROGRAM START_TITLE WORK_TITLE
   local program=$2
   if ! /usr/bin/python3 "$here/screenreader.py" "$build/programs/$program" "$work/$program.log" "$@"; then
