@@ -321,9 +321,12 @@ def worksheet(reader, program, start_title, sheet_title):
             break
         reader.tab()
     reader.keys("space")
+    # The grid reads as exercises, each a list of the lines it shows, said in words.
     lines = reader.wait("the grid to read the sheet",
-                        lambda: [a.name for a in walk(window) if role(a) == "label" and " = " in a.name])
+                        lambda: [a.name for a in walk(window) if role(a) == "list item" and " uguale " in a.name])
+    exercises = [a.name for a in walk(window) if role(a) == "list" and a.childCount]
     check(len(lines) == 40, f"with four exercises the grid reads {len(lines)} lines")
+    check(exercises == [f"Esercizio {e}" for e in range(1, 5)], f"the grid reads as the exercises {exercises}")
     print(f"{program}: every stop of the window heard, four exercises chosen and shown from the keyboard: ok")
 
 
