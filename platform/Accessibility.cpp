@@ -5,8 +5,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,10 +85,6 @@ private:
 };
 
 const char *const announcerName = "platform_announcer";
-
-// Where a window's news is said: a notification of no size that paints nothing. Qt of this age
-// hands the screen reader a changed name or description as the control itself rather than as
-// text, and the reader cannot say it; a notification that comes into view is read whole.
 const char *const pendingMark = "platform_newsPending";
 
 // Says the window's news that came before the window was active, once it is.
@@ -123,6 +119,9 @@ private:
     QWidget *m_announcer;
 };
 
+// Where a window's news is said: a notification of no size that paints nothing. Qt of this age
+// hands the screen reader a changed name or description as the control itself rather than as
+// text, and the reader cannot say it; a notification that comes into view is read whole.
 class Announcer : public QAccessibleWidget
 {
 public:
@@ -168,7 +167,6 @@ void readAsSpoken(QLabel *label)
     // Qt makes a label's interface as soon as its text is first set; that one reads the raw text.
     dropForeignInterface<SpokenLabel>(label);
 }
-
 
 QString signWord(const QString &sign)
 {

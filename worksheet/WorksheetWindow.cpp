@@ -225,7 +225,6 @@ void WorksheetWindow::buildGrid(QWidget *area)
         const QRect block = pixels(area, blockPlace(e));
         group->setGeometry(block);
         platform::readAsGroup(group);
-        m_groups[std::size_t(e - 1)] = group;
         for (int o = 1; o <= maxOperations; ++o) {
             const int n = o + maxOperations * (e - 1);
             QLabel *line = platform::makeLabel(group, lineLabelName(n), QString(), {});

@@ -58,7 +58,6 @@ private:
     QLabel *m_range = nullptr;
     QLabel *m_instruction = nullptr;
     std::array<QLabel *, maxExercises * maxOperations> m_lines{};
-    std::array<QWidget *, maxExercises> m_groups{};
     QRadioButton *m_opt12 = nullptr;
     QRadioButton *m_opt10 = nullptr;
     QPushButton *m_viewPupils = nullptr;

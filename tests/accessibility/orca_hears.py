@@ -28,7 +28,7 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{.*\})?$")
 PUPIL_LINE = re.compile(r"^(\d+|quanto) (più|meno|per|diviso) (\d+|quanto) uguale (\d+|quanto)$")
 TEACHER_LINE = re.compile(r"^(.*), soluzione (\d+)$")
 OPERATIONS = {"più": lambda a, b: a + b, "meno": lambda a, b: a - b,
-              "per": lambda a, b: a * b, "diviso": lambda a, b: a // b if b else None}
+              "per": lambda a, b: a * b, "diviso": lambda a, b: a // b if b and a % b == 0 else None}
 
 
 class Speech:
@@ -162,13 +162,14 @@ def hear_exercise_one(reader, speech, program, key):
     after = words[words.index("Esercizio 1") + 1:]
     lines = [s for s in after if not s.startswith("List with")]
     check(lines, f"{program}: entering exercise 1 said {words}")
-    heard_lines = [lines[0]]
-    for _ in range(9):
-        press(reader, speech, "Down")
-        said = [s for s in speech.settle(reader) if not key_echo(s)]
-        check(len(said) == 1, f"{program}: Down in exercise 1 said {said}")
-        heard_lines.append(said[0])
-    return heard_lines
+    speech.mark()
+    said = lambda: [s for s in speech.heard if not key_echo(s)]
+    for down in range(1, 10):
+        reader.keys("Down")
+        speech.wait_for(reader, f"line {down + 1} after Down", lambda _: len(said()) >= down)
+    speech.settle(reader)
+    check(len(said()) == 9, f"{program}: nine Downs in exercise 1 said {said()}")
+    return [lines[0]] + said()
 
 
 def solve(first, sign, second, result):
@@ -182,7 +183,13 @@ def solve(first, sign, second, result):
     return candidates
 
 
-def hear_worksheet(reader, speech, app, program, start):
+def hear_worksheet(reader, speech, app, program, start, combo):
+    # Either kind at random, so that the gaps fall in every place of a line.
+    either = mode_texts(combo)[2]
+    for _ in range(2):
+        press(reader, speech, "Down")
+        speech.settle(reader)
+    check(either in speech.heard, f"{program}: the mode list did not reach {either!r}")
     press(reader, speech, "Tab")
     speech.wait_for(reader, "a range button", lambda s: s.startswith("Numero") or "push button" in s)
     press(reader, speech, "Return")
@@ -258,7 +265,7 @@ def hear_all(reader, speech, program_log, binaries):
             speech.wait_for(reader, "the mode list as the window opens", lambda s: s.endswith("combo box"), 15)
             hear_mode_list(reader, speech, program, combo)
             if program.startswith("sheet"):
-                hear_worksheet(reader, speech, app, program, start_frame)
+                hear_worksheet(reader, speech, app, program, start_frame, combo)
         except Failure as failure:
             print(f"FAIL: {program}: {failure}", file=sys.stderr)
             failed += 1
