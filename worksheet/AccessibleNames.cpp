@@ -55,9 +55,14 @@ QString spokenLine(const QString &shown)
 QString sheetDrawn(const QString &rangeCaption, const QString &modeCaption)
 {
     QStringList lines;
-    for (const QString &caption : {rangeCaption, modeCaption})
-        if (!platform::spokenText(caption).isEmpty())
-            lines << platform::spokenText(caption);
+    for (const QString &caption : {rangeCaption, modeCaption}) {
+        QString said = platform::spokenText(caption);
+        // One full stop between the lines, whether or not a caption ends with its own.
+        while (said.endsWith(u'.'))
+            said.chop(1);
+        if (!said.isEmpty())
+            lines << said;
+    }
     return lines.join(QStringLiteral(". "));
 }
 

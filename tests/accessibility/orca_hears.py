@@ -196,7 +196,7 @@ def hear_worksheet(reader, speech, app, program, start, combo):
     sheet = reader.wait("the worksheet window", lambda: next((w for w in frames(app) if w != start and
                                                                has_state(w, pyatspi.STATE_ACTIVE)), None))
     said = speech.wait_for(reader, "the header as the window opens", lambda s: s.startswith("notification "))
-    labels = {a.name for a in walk(sheet) if role(a) == "label" and a.name}
+    labels = {a.name.rstrip(".") for a in walk(sheet) if role(a) == "label" and a.name}
     lines = said[len("notification "):].split(". ")
     check(len(lines) == 2 and all(line in labels for line in lines),
           f"{program}: as the window opens Orca says {said!r}, not its two header lines (labels {sorted(labels)})")

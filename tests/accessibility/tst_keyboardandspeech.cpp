@@ -273,6 +273,7 @@ private Q_SLOTS:
         QTest::addColumn<Program>("program");
         QTest::newRow("mixed") << Program::sheetquad;
         QTest::newRow("single operation") << Program::sheetdown;
+        QTest::newRow("mode caption with its own full stop") << Program::sheetupdown;
     }
     void eachStepIsTold()
     {
@@ -284,8 +285,10 @@ private Q_SLOTS:
         const QString mode = run.window->findChild<QLabel *>(QStringLiteral("Label1"))->text().trimmed();
         QVERIFY(!range.isEmpty() && !mode.isEmpty());
         QTRY_COMPARE(listening.news.size(), 1);
-        QVERIFY2(listening.news.constLast().contains(range) && listening.news.constLast().contains(mode),
-                 qPrintable(listening.news.constLast()));
+        const QString header = listening.news.constLast();
+        QVERIFY2(header.startsWith(range + QStringLiteral(". ")) && header.contains(mode.chopped(mode.endsWith(u'.'))) &&
+                     !header.contains(QStringLiteral("..")),
+                 qPrintable(header));
 
         const struct
         {
