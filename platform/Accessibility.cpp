@@ -119,7 +119,7 @@ private:
     QWidget *m_announcer;
 };
 
-// Where a window's news is said: a notification of no size that paints nothing. Qt of this age
+// Where a window's news is said: a notification of one pixel that paints nothing. Qt of this age
 // hands the screen reader a changed name or description as the control itself rather than as
 // text, and the reader cannot say it; a notification that comes into view is read whole.
 class Announcer : public QAccessibleWidget
@@ -491,7 +491,9 @@ void announce(QWidget *near, const QString &message)
         announcer->setObjectName(QLatin1String(announcerName));
         announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
         announcer->setFocusPolicy(Qt::NoFocus);
-        announcer->setGeometry(0, 0, 0, 0);
+        // One pixel that paints nothing: a widget of no size would lie outside any area.
+        announcer->setAttribute(Qt::WA_NoSystemBackground);
+        announcer->setGeometry(0, 0, 1, 1);
         announcer->hide();
         new PendingNews(window, announcer);
     }

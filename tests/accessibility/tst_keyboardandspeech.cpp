@@ -323,10 +323,10 @@ private Q_SLOTS:
         run.click("CmdStampaAlunni");
         QCOMPARE(run.windows.fakes.messages.calls.size(), boxes + 1);
         QVERIFY(listening.news.mid(before).isEmpty());
-        // The notification paints nothing and takes no room.
+        // The notification paints nothing and takes no room to speak of.
         for (QWidget *child : run.window->findChildren<QWidget *>())
             if (child->accessibleName() == listening.news.constLast())
-                QVERIFY(child->size().isEmpty());
+                QVERIFY(child->width() <= 1 && child->height() <= 1 && !child->autoFillBackground());
     }
 
     // Tab enters each option group on its checked button, also once the program has checked
