@@ -2,8 +2,12 @@
 #include "ActivationWatch.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <memory>
+
 
 namespace platform {
 
@@ -39,6 +43,42 @@ void bringForward(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+    // A window manager may refuse the focus asked for with the time of the pupil's click, having
+    // given the click a later time of its own (mutter and muffin do, for a click on the background
+    // or on a button that brings back a window open behind it); the refusal marks the window as
+    // asking for attention, which tells the toolkit the later time. Not given the focus by a
+    // moment later, with the focus still in the program, it asks once more.
+    auto *retry = new QObject(window);
+    auto hadFocus = std::make_shared<bool>(false);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, retry, [window, hadFocus](QWindow *focused) {
+        if (focused && focused == window->windowHandle())
+            *hadFocus = true;
+    });
+    QTimer::singleShot(250, retry, [window, retry, hadFocus] {
+        if (!*hadFocus && lastForward() == window && window->isVisible() && !window->isActiveWindow() &&
+            ActivationWatch::isProgramWindow(QGuiApplication::focusWindow())) {
+            window->raise();
+            window->activateWindow();
+        }
+        retry->deleteLater();
+    });
+}
+
+void bringBack(QWidget *window)
+{
+    bringForward(window);
+    auto *watch = new QObject(window);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch, [window, watch](QWindow *focused) {
+        if (!focused || focused == window->windowHandle() || !ActivationWatch::isProgramWindow(focused))
+            return;
+        QObject::disconnect(qApp, &QGuiApplication::focusWindowChanged, watch, nullptr);
+        watch->deleteLater();
+        if (lastForward() == window && window->isVisible()) {
+            window->raise();
+            window->activateWindow();
+        }
+    });
+    QTimer::singleShot(500, watch, &QObject::deleteLater);
 }
 
 ActivationWatch::ActivationWatch(QObject *parent) : QObject(parent)

@@ -14,6 +14,10 @@ namespace platform {
 // Shows a window in front of the program's others and activates it; a minimised window is
 // restored first (raising and activating leave it minimised).
 void bringForward(QWidget *window);
+// bringForward for the window beneath one that closes: should the focus go on to another window of
+// the program in the moment after, as the window manager hands it on from the one that went (KWin
+// does, to the window active before it), the window asks for it again, once.
+void bringBack(QWidget *window);
 // The window bringForward() was last given, while it exists.
 QWidget *lastBroughtForward();
 

@@ -3,6 +3,7 @@
 
 #include "ActivationWatch.h"
 #include "Looks.h"
+#include "TaskBar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,12 +94,12 @@ void Form::setBorder(Border border)
         flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         break;
     case Border::None:
-        // A tool window is the portable way to keep a window out of the task bar.
-        flags = Qt::Tool | Qt::FramelessWindowHint;
+        flags = borderlessOutOfTaskBar();
         break;
     }
     setWindowFlags(flags);
-    // Qt stops tool windows from ending the program; here every window of the program counts.
+    // Qt stops tool windows (the borderless ones, off X11) from ending the program; here every
+    // window of the program counts.
     setAttribute(Qt::WA_QuitOnClose, true);
     if (border == Border::Sizeable) {
         setMinimumSize(0, 0);
@@ -150,6 +151,8 @@ void Form::keepFrameOnScreen()
 
 void Form::showEvent(QShowEvent *event)
 {
+    if (m_border == Border::None)
+        keepOutOfTaskBar(this);
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;

@@ -147,7 +147,7 @@ void FrmStampa::closeEvent(QCloseEvent *event)
     // Hand the activation over while this window still has it, so the window beneath sees it
     // come from another of the program's windows.
     if (m_returnTo && m_returnTo->isVisible())
-        platform::bringForward(m_returnTo);
+        platform::bringBack(m_returnTo);
     event->accept();
     platform::Form::closeEvent(event);
 }

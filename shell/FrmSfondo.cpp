@@ -7,6 +7,7 @@
 
 #include "platform/ActivationWatch.h"
 #include "platform/Looks.h"
+#include "platform/TaskBar.h"
 #include "platform/WindowSystem.h"
 
 #include <QGuiApplication>
@@ -16,11 +17,11 @@
 namespace shell {
 
 FrmSfondo::FrmSfondo(Session &session)
-    : PlainWindow(platform::bgr(0x00C0FFC0), Qt::Tool | Qt::FramelessWindowHint), m_session(session)
+    : PlainWindow(platform::bgr(0x00C0FFC0), platform::borderlessOutOfTaskBar()), m_session(session)
 {
     setObjectName(QStringLiteral("frmSfondo"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_QuitOnClose, true); // a tool window would not count otherwise
+    setAttribute(Qt::WA_QuitOnClose, true); // where it is a tool window it would not count otherwise
     platform::ActivationWatch::markProgramWindow(this);
     setWindowTitle(session.variant().name); // never seen; keeps it apart from the start window
     makeBackgroundAccessible(this);
@@ -44,12 +45,12 @@ void FrmSfondo::load()
         platform::showOver(start, this);
         return;
     }
-    // The pupil waits for the start window; the screen behind it fills a moment later. Mapping the
-    // full-screen window first would hold the start window back while the server fills the screen.
-    start->show();
+    // Mapped first, so that every window manager gives the start window, mapped after it, the
+    // focus and the top of the stack as the newest window: mapped the other way round, the
+    // background took the focus from the start window, or was marked as asking for attention.
     cover();
-    // Mapped last, the background would otherwise lie over the start window.
-    start->raise();
+    start->show();
+    // Not every window manager gives a window without a frame the focus on its own (openbox).
     start->activateWindow();
 }
 
@@ -57,6 +58,12 @@ void FrmSfondo::showStartWindow()
 {
     if (FrmInizio *start = m_session.startWindow())
         platform::bringForward(start);
+}
+
+void FrmSfondo::showEvent(QShowEvent *event)
+{
+    platform::keepOutOfTaskBar(this);
+    PlainWindow::showEvent(event);
 }
 
 void FrmSfondo::mousePressEvent(QMouseEvent *event)

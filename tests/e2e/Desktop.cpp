@@ -48,16 +48,64 @@ QString Desktop::shotsFolder(const QString &scenario)
     return path;
 }
 
-QString Desktop::missingTools()
+namespace {
+
+struct WindowManager
 {
+    const char *name;
+    QStringList arguments;
+    const char *packages; // where Debian has it and what it needs to start
+};
+
+// Each as its desktop starts it, with no compositing where it can do without, without a session manager.
+const std::vector<WindowManager> &knownWindowManagers()
+{
+    static const std::vector<WindowManager> all{
+        {"openbox", {QStringLiteral("--sm-disable")}, "openbox"},
+        {"xfwm4", {QStringLiteral("--compositor=off")}, "xfwm4"},
+        {"kwin_x11", {QStringLiteral("--replace")}, "kwin-x11"},
+        {"mutter", {QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")}, "mutter"},
+        {"marco", {QStringLiteral("--replace"), QStringLiteral("--no-composite")}, "marco, mate-settings-daemon-common"},
+        {"muffin", {QStringLiteral("--replace"), QStringLiteral("--sm-disable")}, "muffin, cinnamon-settings-daemon"},
+    };
+    return all;
+}
+
+const WindowManager *findWindowManager(const QString &name)
+{
+    for (const WindowManager &known : knownWindowManagers())
+        if (name == QLatin1String(known.name))
+            return &known;
+    return nullptr;
+}
+
+} // namespace
+
+QStringList Desktop::windowManagers()
+{
+    QStringList names;
+    for (const WindowManager &known : knownWindowManagers())
+        names << QString::fromLatin1(known.name);
+    return names;
+}
+
+QString Desktop::missingTools(const QString &windowManager)
+{
+    const WindowManager *wm = findWindowManager(windowManager);
+    if (!wm)
+        return QStringLiteral("no such window manager: ") + windowManager;
     QStringList missing;
-    for (const char *program : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "xmessage"})
+    for (const char *program : {"Xvfb", "xdotool", "xprop", "xwininfo", "import", "xmessage"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
             missing << QString::fromLatin1(program);
-    if (missing.isEmpty())
-        return {};
-    return QStringLiteral("missing on this machine: ") + missing.join(u' ') +
-           QStringLiteral(" (packages xvfb, openbox, xdotool, x11-utils, imagemagick)");
+    if (QStandardPaths::findExecutable(windowManager).isEmpty())
+        missing << windowManager;
+    if (!missing.isEmpty())
+        return QStringLiteral("missing on this machine: ") + missing.join(u' ') +
+               QStringLiteral(" (packages xvfb, xdotool, x11-utils, imagemagick, %1)").arg(QLatin1String(wm->packages));
+    if (windowManager != QLatin1String("openbox") && QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+        return windowManager + QStringLiteral(" wants a session bus: dbus-daemon is missing (package dbus-daemon)");
+    return {};
 }
 
 QString Desktop::start()
@@ -110,8 +158,32 @@ QString Desktop::start()
                readAll(work.filePath(QStringLiteral("logs/Xvfb.log")));
     m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
 
-    const QProcess *wm =
-        startProcess(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, QStringLiteral("openbox"));
+    const WindowManager *known = findWindowManager(m_windowManager);
+    if (!known)
+        return QStringLiteral("no such window manager: ") + m_windowManager;
+    // The desktops' window managers want a session bus, and the services it starts for them want
+    // this display and this desktop's home: a bus of the desktop's own, which ends with it (a
+    // dbus-run-session ended from outside leaves its bus and its child running).
+    if (m_windowManager != QLatin1String("openbox")) {
+        QProcess *bus = startProcess(QStringLiteral("dbus-daemon"),
+                                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")},
+                                     QStringLiteral("dbus"));
+        const QString busLog = m_logs.back();
+        QString address;
+        waitFor(
+            [&] {
+                // Its address is its output's first line, in the log.
+                const QString out = readAll(busLog);
+                address = out.section(u'\n', 0, 0);
+                return (out.contains(u'\n') && address.startsWith(QLatin1String("unix:"))) ||
+                       bus->state() == QProcess::NotRunning;
+            },
+            20000);
+        if (!address.startsWith(QLatin1String("unix:")))
+            return QStringLiteral("the session bus did not start: ") + readAll(busLog);
+        m_bus = address.trimmed();
+    }
+    const QProcess *wm = startProcess(m_windowManager, known->arguments, m_windowManager);
     const QString wmLog = m_logs.back();
     // A minute: under a parallel build the window manager took more than twenty seconds.
     if (!waitFor(
@@ -130,6 +202,24 @@ QString Desktop::start()
     // unseen in about one run in five under full load, the second press always worked): a key
     // that nothing acts on goes first.
     tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("shift")});
+    if (m_windowManager != QLatin1String("openbox")) {
+        // The desktops' window managers take their keys through a shortcut service that lets the
+        // first Alt+F4 go unseen (KWin's did, every time): a window of the test's own is closed
+        // with it first, the press repeated until it is.
+        const QString title = QStringLiteral("prova dei tasti");
+        launch(QStringLiteral("xmessage"), {QStringLiteral("-title"), title, title}, true);
+        const QString probe = waitForWindow(title, 0);
+        if (probe.isEmpty())
+            return QStringLiteral("the window manager shows no window");
+        bool closed = false;
+        for (int press = 0; press < 5 && !closed; ++press) {
+            activate(probe);
+            keys({QStringLiteral("alt+F4")});
+            closed = waitUntilGone(title, 0, 2000);
+        }
+        if (!closed)
+            return QStringLiteral("Alt+F4 closes no window under ") + m_windowManager;
+    }
     return {};
 }
 
@@ -153,8 +243,15 @@ QProcessEnvironment Desktop::environment() const
     environment.insert(QStringLiteral("LSAN_OPTIONS"),
                        leaks.isEmpty() ? suppressions : leaks + u':' + suppressions);
     for (const char *name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER", "XAUTHORITY",
-                             "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+                             "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "XDG_CONFIG_HOME",
+                             "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CURRENT_DESKTOP"})
         environment.remove(QString::fromLatin1(name));
+    // The window managers' settings at their defaults, kept in memory: nothing written anywhere.
+    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    if (m_bus.isEmpty())
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    else
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus);
     if (m_scale != 1)
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(m_scale));
     if (m_fontDpi > 0)

@@ -28,8 +28,10 @@ public:
     Desktop(const Desktop &) = delete;
     Desktop &operator=(const Desktop &) = delete;
 
-    // Why this machine cannot run the desktop (a program missing), or empty.
-    static QString missingTools();
+    // Why this machine cannot run the desktop with that window manager (a program missing), or empty.
+    static QString missingTools(const QString &windowManager = QStringLiteral("openbox"));
+    // The window managers a desktop can run: openbox, xfwm4, kwin_x11, mutter, marco, muffin.
+    static QStringList windowManagers();
     // The folder, emptied, where a scenario keeps its screenshots: e2e/SCENARIO of the build.
     static QString shotsFolder(const QString &scenario);
 
@@ -37,6 +39,10 @@ public:
     // (QT_SCALE_FACTOR; the places in twips given to the clicks are scaled with it).
     void setScreen(QSize pixels) { m_screen = pixels; }
     void setScaleFactor(double factor) { m_scale = factor; }
+    // Before start(): one of windowManagers(). All but openbox get a session bus of the desktop's
+    // own, which the programs share.
+    void setWindowManager(const QString &name) { m_windowManager = name; }
+    QString windowManager() const { return m_windowManager; }
     double scaleFactor() const { return m_scale; }
     // Before start(): the DPI the programs take their fonts' and places' size from (QT_FONT_DPI), or 0.
     void setFontDpi(int dpi) { m_fontDpi = dpi; }
@@ -104,6 +110,8 @@ private:
     QSize m_screen{1280, 1024};
     double m_scale = 1;
     int m_fontDpi = 0;
+    QString m_windowManager = QStringLiteral("openbox");
+    QString m_bus; // the session bus's address, where the desktop has one
     std::vector<std::unique_ptr<QProcess>> m_processes;
     std::vector<QString> m_logs;
     std::vector<qint64> m_pids; // QProcess forgets the id once the process has ended

@@ -373,7 +373,7 @@ void TestEndToEnd::startWindows()
         QVERIFY2(!desktop.waitForWindow(program, pid).isEmpty(),
                  qPrintable(program + QStringLiteral(": no background")));
         QCOMPARE(sorted(desktop.titles(pid)), sorted({program, title}));
-        // The background is mapped after the start window; it must not end up in front of it.
+        // The start window opens in front of the background, with the focus.
         QVERIFY2(desktop.waitUntilActive(start),
                  qPrintable(program + QStringLiteral(": the start window does not open in front")));
         const QColor background(192, 255, 192);

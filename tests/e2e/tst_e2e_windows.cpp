@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Windows a pupil could lose, on a desktop of the test's own with a window manager: a window
-// minimised to the task bar comes back where the program brings it forward, and on a screen
-// smaller than the windows, or at a larger scale, every window opens whole on it.
+// Windows a pupil could lose, on a desktop of the test's own with a window manager: each window
+// in sight where a pupil looks for it, a window minimised to the task bar coming back where the
+// program brings it forward, and on a screen smaller than the windows, or at a larger scale, every
+// window opening whole on it. The window manager is E2E_WINDOW_MANAGER's (openbox when unset).
 
 #include "Desktop.h"
 #include "ScreenReading.h"
@@ -25,6 +26,58 @@ const QString drillTitle = QStringLiteral("ESERCIZI SULLE Zentora");
 const QString resultsTitle = QStringLiteral("STAMPA DELLE OPERAZIONI");
 const QString sheetStartTitle = QStringLiteral("     STAMPA SCHEDA");
 const QString worksheetTitle = QStringLiteral("VISUALIZZAZIONE SCHEDA");
+
+// tallyquad's drill window: the button that opens the results window and its "Esci"; the results
+// window's "ESCI".
+constexpr int drillHeight = 8310, resultsHeight = 8340;
+constexpr int viewX = 9300 + 2355 / 2, viewY = 5550 + 495 / 2;
+constexpr int drillExitX = 7500 + 1755 / 2, drillExitY = 5550 + 495 / 2;
+constexpr int resultsExitX = 2670 + 2955 / 2, resultsExitY = 6390 + 585 / 2;
+const QPoint backgroundCorner(5, 1015);
+const QColor backgroundColour(192, 255, 192);
+
+QString windowManager()
+{
+    const QString chosen = qEnvironmentVariable("E2E_WINDOW_MANAGER");
+    return chosen.isEmpty() ? QStringLiteral("openbox") : chosen;
+}
+
+QString shotsFolder(const QString &scenario)
+{
+    return Desktop::shotsFolder(windowManager() + u'/' + scenario);
+}
+
+// What a window shows when it is in sight: a colour of its own over a share of its place.
+struct Looks
+{
+    const char *what;
+    QColor colour;
+    double share;
+};
+// The start window's caption (cyan); the drill window's pale yellow; the results window's light blue.
+const Looks startLooks{"the start window", QColor(0, 255, 255), 0.08};
+const Looks drillLooks{"the drill window", QColor(250, 250, 200), 0.35};
+const Looks resultsLooks{"the results window", QColor(128, 255, 255), 0.35};
+// sheetsplit's start window (no frame) and its worksheet window, light blue both, a deeper one
+// the start window's.
+const Looks sheetStartLooks{"the start window", QColor(128, 255, 255), 0.06};
+const Looks sheetLooks{"the worksheet window", QColor(192, 255, 255), 0.3};
+
+double shareOf(const QImage &image, const QRect &place, const QColor &colour)
+{
+    const QRect seen = place & image.rect();
+    if (seen.isEmpty())
+        return 0;
+    const QRgb wanted = colour.rgb();
+    qint64 matching = 0;
+    for (int y = seen.top(); y <= seen.bottom(); ++y)
+        for (int x = seen.left(); x <= seen.right(); ++x)
+            matching += (image.pixel(x, y) | 0xff000000) == wanted;
+    return double(matching) / (double(place.width()) * place.height());
+}
+
+const QString startTitle = QStringLiteral("Zentora");
+const QString drillTitle = QStringLiteral("ESERCIZI SULLE Zentora");
 
 // The window manager's minimise, as its title-bar button does it; true once it is off the screen.
 bool minimise(Desktop &desktop, const QString &window)
@@ -93,7 +146,7 @@ Shown waitUntilFramedOnScreen(Desktop &desktop, const QString &window, QSize scr
             client = desktop.geometry(window);
             const QList<int> frame = frameExtents(desktop, window);
             framed = client.adjusted(-frame.at(0), -frame.at(2), frame.at(1), frame.at(3));
-            return frame.at(2) > 0 && QRect(QPoint(0, 0), screen).contains(framed);
+            return framedByWindowManager(desktop, window) && QRect(QPoint(0, 0), screen).contains(framed);
         },
         5000);
     if (!inside)
@@ -199,6 +252,79 @@ void clickAt(Desktop &desktop, const Shown &window, int x, int y)
                                     window.clientOrigin.y() - place.y() + qRound(y * window.pixelsPerTwip)));
 }
 
+// Whether the window manager has framed the window and said so (KWin here frames with nothing).
+bool framedByWindowManager(Desktop &desktop, const QString &window)
+{
+    return desktop.tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
+        .contains("=");
+}
+
+// Polled, as a window comes back painted a moment after it is mapped: true once the screen shows
+// the window over its place; otherwise what the screen showed there.
+QString inSight(Desktop &desktop, const QString &window, const Looks &looks, const QString &shot)
+{
+    double share = 0;
+    QRect place;
+    const bool seen = e2e::waitFor(
+        [&] {
+            place = desktop.geometry(window);
+            share = shareOf(QImage(desktop.shot(shot)), place, looks.colour);
+            return share >= looks.share;
+        },
+        4000);
+    if (seen)
+        return {};
+    return QStringLiteral("%1 is not in sight (%2 of its place in its colour, at %3, %4, %5 x %6; active: %7); see %8")
+        .arg(QLatin1String(looks.what))
+        .arg(share, 0, 'f', 3)
+        .arg(place.x())
+        .arg(place.y())
+        .arg(place.width())
+        .arg(place.height())
+        .arg(desktop.title(desktop.activeWindow()))
+        .arg(desktop.screenshotFolder() + u'/' + shot + QStringLiteral(".png"));
+}
+
+// The ink in the drill window's answer box as the screen shows it (the right-hand box of the
+// operation): its pixels other than the colour of its corner.
+int answerInk(Desktop &desktop, const QString &drill)
+{
+    const QRect place = desktop.geometry(drill);
+    const QRect box(place.x() + place.width() * 72 / 100, place.y() + place.height() * 27 / 100, place.width() * 23 / 100,
+                    place.height() * 15 / 100);
+    const QImage image = QImage(desktop.shot(QStringLiteral("answer-box"))).copy(box);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixel(x, y) != image.pixel(0, 0);
+    return ink;
+}
+
+// Digits typed to whatever has the focus show in the drill window's answer box: far more ink
+// than the blinking text cursor's line.
+bool digitsReachTheAnswerBox(Desktop &desktop, const QString &drill, const QString &digits)
+{
+    const int before = answerInk(desktop, drill);
+    QStringList keys;
+    for (QChar digit : digits)
+        keys << QString(digit);
+    desktop.keys(keys);
+    return e2e::waitFor([&] { return answerInk(desktop, drill) > before + 500; }, 3000);
+}
+
+QByteArray xProperty(Desktop &desktop, const QString &window, const char *name)
+{
+    return desktop.tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QString::fromLatin1(name)});
+}
+
+// Whether the window manager offers to minimise the window: some offer it only to windows with a
+// minimise box, which the start and drill windows lack, and refuse the request then.
+bool minimisable(Desktop &desktop, const QString &window)
+{
+    const QByteArray actions = xProperty(desktop, window, "_NET_WM_ALLOWED_ACTIONS");
+    return !actions.contains("(ATOM)") || actions.contains("_NET_WM_ACTION_MINIMIZE");
+}
+
 } // namespace
 
 class TestWindowsEndToEnd : public QObject
@@ -206,16 +332,234 @@ class TestWindowsEndToEnd : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void windowsInSight();
+    void worksheetWindowInSight();
     void minimisedWindowsComeBack();
     void windowsFitTheScreen_data();
     void windowsFitTheScreen();
 };
 
+// tallyquad as a pupil meets it: each window in front and focused where the pupil expects it,
+// whatever brought it there.
+void TestWindowsEndToEnd::windowsInSight()
+{
+    if (const QString missing = Desktop::missingTools(windowManager()); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    Desktop desktop(shotsFolder(QStringLiteral("in-sight")));
+    desktop.setWindowManager(windowManager());
+    const QString error = desktop.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const qint64 pid = desktop.launch(QStringLiteral("tallyquad"));
+    const QString start = desktop.waitForWindow(startTitle, pid);
+    QVERIFY2(!start.isEmpty(), qPrintable(desktop.output(pid)));
+    const QString background = desktop.waitForWindow(QStringLiteral("tallyquad"), pid);
+    QVERIFY2(!background.isEmpty(), "no background");
+
+    // At launch the start window is in front of the background, with the focus.
+    QVERIFY2(desktop.waitUntilSteadilyActive(start), qPrintable(desktop.title(desktop.activeWindow())));
+    QString problem = inSight(desktop, start, startLooks, QStringLiteral("01-launch"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // The background fills the screen with no frame, stays out of the task bar and the pager, is
+    // transient for nothing and asks for no attention, as the window manager has it.
+    QCOMPARE(desktop.geometry(background), QRect(QPoint(0, 0), QSize(1280, 1024)));
+    QCOMPARE(frameExtents(desktop, background), QList<int>({0, 0, 0, 0}));
+    const QByteArray states = xProperty(desktop, background, "_NET_WM_STATE");
+    QVERIFY2(states.contains("_NET_WM_STATE_SKIP_TASKBAR") && states.contains("_NET_WM_STATE_SKIP_PAGER") &&
+                 !states.contains("_NET_WM_STATE_DEMANDS_ATTENTION"),
+             states.constData());
+    QVERIFY2(!xProperty(desktop, background, "WM_TRANSIENT_FOR").contains("window id"), "the background is transient");
+    QVERIFY2(e2e::waitFor(
+                 [&] {
+                     return QImage(desktop.shot(QStringLiteral("01-background"))).pixelColor(640, 3) == backgroundColour;
+                 },
+                 3000),
+             "the background's top edge is not in its colour: a title bar, or no background?");
+
+    // A click, and a double click, on the background leave the one start window in front.
+    desktop.clickScreen(backgroundCorner);
+    QVERIFY(desktop.waitUntilSteadilyActive(start));
+    problem = inSight(desktop, start, startLooks, QStringLiteral("02-background-clicked"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                             QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    QVERIFY(desktop.waitUntilSteadilyActive(start));
+    problem = inSight(desktop, start, startLooks, QStringLiteral("03-background-double-clicked"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(desktop.count(startTitle, pid), 1);
+
+    // A range button opens the drill window in front, and the digits typed reach its answer box.
+    desktop.clickTwips(start, command1X, command1Y, startHeight);
+    const QString drill = desktop.waitForWindow(drillTitle, pid);
+    QVERIFY2(!drill.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY(desktop.waitUntilSteadilyActive(drill));
+    problem = inSight(desktop, drill, drillLooks, QStringLiteral("04-drill"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(digitsReachTheAnswerBox(desktop, drill, QStringLiteral("7")), "the digit did not show in the answer box");
+
+    // A click on the background brings the start window over the drill window, which stays open.
+    desktop.clickScreen(backgroundCorner);
+    QVERIFY(desktop.waitUntilSteadilyActive(start));
+    problem = inSight(desktop, start, startLooks, QStringLiteral("05-start-over-drill"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(desktop.windowIds(pid).contains(drill), "the drill window went");
+
+    // Another program in front, then a click on the background: the start window in front again.
+    desktop.launch(QStringLiteral("xmessage"), {QStringLiteral("-title"), QStringLiteral("Altro programma"),
+                                                QStringLiteral("-geometry"), QStringLiteral("+0+0"),
+                                                QStringLiteral("Un altro programma")},
+                   true);
+    const QString other = desktop.waitForWindow(QStringLiteral("Altro programma"), 0);
+    QVERIFY2(!other.isEmpty(), "the other program has no window");
+    QVERIFY(desktop.activate(other));
+    desktop.clickScreen(backgroundCorner);
+    QVERIFY(desktop.waitUntilSteadilyActive(start));
+    problem = inSight(desktop, start, startLooks, QStringLiteral("06-start-after-other-program"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Minimised and restored from the task bar, the start window and the drill window come back
+    // in sight, where the window manager lets them be minimised. Where it refuses (muffin), a
+    // click on the window after the refusal went unseen until the window was activated again:
+    // the request is the test's, no pupil can make it there.
+    if (minimise(desktop, start)) {
+        QVERIFY(desktop.activate(start));
+        QVERIFY(desktop.waitUntilSteadilyActive(start));
+        problem = inSight(desktop, start, startLooks, QStringLiteral("07-start-restored"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    } else {
+        QVERIFY2(!minimisable(desktop, start), "the start window did not minimise");
+        QVERIFY(desktop.activate(start));
+    }
+    desktop.clickTwips(start, command1X, command1Y, startHeight);
+    problem = inSight(desktop, drill, drillLooks, QStringLiteral("08-drill-again"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(desktop.waitUntilSteadilyActive(drill), qPrintable(desktop.title(desktop.activeWindow())));
+    if (minimise(desktop, drill)) {
+        QVERIFY(desktop.activate(drill));
+        QVERIFY(desktop.waitUntilSteadilyActive(drill));
+        problem = inSight(desktop, drill, drillLooks, QStringLiteral("09-drill-restored"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    } else {
+        QVERIFY2(!minimisable(desktop, drill), "the drill window did not minimise");
+        QVERIFY(desktop.activate(drill));
+    }
+
+    // An exercise of ten answers shows the button that opens the results window, which opens in
+    // front; the background brings the start window over it, the task bar brings it back, and its
+    // "ESCI" hands back to the drill window, in front.
+    QStringList tenAnswers;
+    for (int i = 1; i <= 10; ++i)
+        tenAnswers << QStringLiteral("1") << QStringLiteral("Return") << (i < 10 ? QStringLiteral("Return") : QString());
+    tenAnswers.removeAll(QString());
+    desktop.keys(tenAnswers);
+    desktop.clickTwips(drill, viewX, viewY, drillHeight);
+    const QString results = desktop.waitForWindow(resultsTitle, pid);
+    QVERIFY2(!results.isEmpty(), qPrintable(QStringLiteral("no results window; see ") +
+                                            desktop.shot(QStringLiteral("10-no-results"))));
+    QVERIFY(desktop.waitUntilSteadilyActive(results));
+    problem = inSight(desktop, results, resultsLooks, QStringLiteral("10-results"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    desktop.clickScreen(backgroundCorner);
+    QVERIFY(desktop.waitUntilSteadilyActive(start));
+    problem = inSight(desktop, start, startLooks, QStringLiteral("11-start-over-results"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(desktop.activate(results));
+    problem = inSight(desktop, results, resultsLooks, QStringLiteral("12-results-again"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    desktop.clickTwips(results, resultsExitX, resultsExitY, resultsHeight);
+    QVERIFY(desktop.waitUntilGone(resultsTitle, pid));
+    problem = inSight(desktop, drill, drillLooks, QStringLiteral("13-drill-after-results"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(desktop.waitUntilSteadilyActive(drill), qPrintable(desktop.title(desktop.activeWindow())));
+
+    // Closing the drill window with its "Esci" brings the start window back in front, with the focus.
+    desktop.clickTwips(drill, drillExitX, drillExitY, drillHeight);
+    QVERIFY(desktop.waitUntilGone(drillTitle, pid));
+    QVERIFY(desktop.waitUntilSteadilyActive(start));
+    problem = inSight(desktop, start, startLooks, QStringLiteral("14-start-after-drill"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Closing the start window with the drill window open leaves the drill window working; the
+    // program ends with it, closed by the window manager.
+    desktop.clickTwips(start, command1X, command1Y, startHeight);
+    const QString again = desktop.waitForWindow(drillTitle, pid);
+    QVERIFY2(!again.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY(desktop.waitUntilSteadilyActive(again));
+    QVERIFY(desktop.activate(start));
+    desktop.keys({QStringLiteral("alt+F4")});
+    if (!desktop.waitUntilGone(startTitle, pid))
+        QFAIL(qPrintable(QStringLiteral("the start window stayed; active: ") + desktop.title(desktop.activeWindow()) +
+                         QStringLiteral("; see ") + desktop.shot(QStringLiteral("16-start-not-closed"))));
+    QVERIFY(desktop.waitUntilGone(QStringLiteral("tallyquad"), pid));
+    QVERIFY(desktop.activate(again));
+    problem = inSight(desktop, again, drillLooks, QStringLiteral("15-drill-alone"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(digitsReachTheAnswerBox(desktop, again, QStringLiteral("5")), "the digit did not show in the answer box");
+    desktop.keys({QStringLiteral("alt+F4")});
+    QVERIFY(desktop.waitUntilEnded(pid));
+    QVERIFY2(desktop.endProblem(pid).isEmpty(), qPrintable(desktop.endProblem(pid)));
+}
+
+// sheetsplit, whose start window has no frame and stays out of the task bar like the background:
+// the same for it and the worksheet window.
+void TestWindowsEndToEnd::worksheetWindowInSight()
+{
+    if (const QString missing = Desktop::missingTools(windowManager()); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    Desktop desktop(shotsFolder(QStringLiteral("worksheet-in-sight")));
+    desktop.setWindowManager(windowManager());
+    const QString error = desktop.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString title = QStringLiteral("     STAMPA SCHEDE"), sheetTitle = QStringLiteral("STAMPA SCHEDE DELLE DIVISIONI");
+    // The buttons straight in the start window; the worksheet window's "Esci".
+    constexpr int rangeX = 5130 + 2640 / 2, rangeY = 2565 + 645 / 2, sheetHeight = 8340;
+    constexpr int exitX = 8940 + 2925 / 2, exitY = 7590 + 525 / 2;
+    const qint64 pid = desktop.launch(QStringLiteral("sheetsplit"));
+    const QString start = desktop.waitForWindow(title, pid);
+    QVERIFY2(!start.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(desktop.waitUntilSteadilyActive(start), qPrintable(desktop.title(desktop.activeWindow())));
+    QString problem = inSight(desktop, start, sheetStartLooks, QStringLiteral("1-launch"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QByteArray states = xProperty(desktop, start, "_NET_WM_STATE");
+    QVERIFY2(states.contains("_NET_WM_STATE_SKIP_TASKBAR") && states.contains("_NET_WM_STATE_SKIP_PAGER"),
+             states.constData());
+    QVERIFY2(!xProperty(desktop, start, "WM_TRANSIENT_FOR").contains("window id"), "the start window is transient");
+
+    desktop.clickTwips(start, rangeX, rangeY, startHeight);
+    const QString sheet = desktop.waitForWindow(sheetTitle, pid);
+    QVERIFY2(!sheet.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY(desktop.waitUntilSteadilyActive(sheet));
+    problem = inSight(desktop, sheet, sheetLooks, QStringLiteral("2-worksheet"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // The background brings the start window over the worksheet window; the range button brings
+    // the worksheet window back in front.
+    desktop.clickScreen(backgroundCorner);
+    QVERIFY(desktop.waitUntilSteadilyActive(start));
+    problem = inSight(desktop, start, sheetStartLooks, QStringLiteral("3-start-over-worksheet"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(desktop.windowIds(pid).contains(sheet), "the worksheet window went");
+    desktop.clickTwips(start, rangeX, rangeY, startHeight);
+    QVERIFY(desktop.waitUntilSteadilyActive(sheet));
+    problem = inSight(desktop, sheet, sheetLooks, QStringLiteral("4-worksheet-again"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Its "Esci" brings the start window back in front, with the focus.
+    desktop.clickTwips(sheet, exitX, exitY, sheetHeight);
+    QVERIFY(desktop.waitUntilGone(sheetTitle, pid));
+    QVERIFY(desktop.waitUntilSteadilyActive(start));
+    problem = inSight(desktop, start, sheetStartLooks, QStringLiteral("5-start-after-worksheet"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    desktop.keys({QStringLiteral("alt+F4")});
+    QVERIFY(desktop.waitUntilEnded(pid));
+    QVERIFY2(desktop.endProblem(pid).isEmpty(), qPrintable(desktop.endProblem(pid)));
+}
+
 void TestWindowsEndToEnd::minimisedWindowsComeBack()
 {
-    if (const QString missing = Desktop::missingTools(); !missing.isEmpty())
+    if (const QString missing = Desktop::missingTools(windowManager()); !missing.isEmpty())
         QSKIP(qPrintable(missing));
-    Desktop desktop(Desktop::shotsFolder(QStringLiteral("minimised")));
+    Desktop desktop(shotsFolder(QStringLiteral("minimised")));
+    desktop.setWindowManager(windowManager());
     const QString error = desktop.start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const qint64 pid = desktop.launch(QStringLiteral("tallyquad"));
@@ -223,9 +567,17 @@ void TestWindowsEndToEnd::minimisedWindowsComeBack()
     QVERIFY2(!start.isEmpty(), qPrintable(desktop.output(pid)));
     QVERIFY(desktop.waitUntilActive(start));
 
-    // The start window minimised: a click on the background brings it back.
+    // The start window minimised: a click on the background brings it back. A window manager
+    // that minimises no window without a minimise box leaves nothing to bring back.
     const QPoint middle(640, 512);
-    QVERIFY(minimise(desktop, start));
+    if (!minimise(desktop, start)) {
+        QVERIFY2(!minimisable(desktop, start), "the start window did not minimise");
+        qInfo("%s minimises no window without a minimise box", qPrintable(windowManager()));
+        QVERIFY(desktop.activate(start));
+        desktop.keys({QStringLiteral("alt+F4")});
+        QVERIFY(desktop.waitUntilEnded(pid));
+        return;
+    }
     QVERIFY(shows(desktop, QStringLiteral("1-start-minimised"), middle, false));
     desktop.clickScreen(QPoint(5, 1015));
     QVERIFY2(shown(desktop, start), "a click on the background left the start window minimised");
@@ -268,12 +620,19 @@ void TestWindowsEndToEnd::windowsFitTheScreen_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("fontDpi");
-    QTest::newRow("1366 x 768") << QSize(1366, 768) << 1.0 << 0;
-    QTest::newRow("1366 x 768 at scale 1.5") << QSize(1366, 768) << 1.5 << 0;
+    // Every screen under openbox; under the desktops' window managers, whose frames differ, the
+    // smallest screen and the largest scale, which keeps the suite's time within bounds.
+    const bool everyScreen = windowManager() == QLatin1String("openbox");
+    if (everyScreen) {
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << 1.0 << 0;
+        QTest::newRow("1366 x 768 at scale 1.5") << QSize(1366, 768) << 1.5 << 0;
+    }
     QTest::newRow("1366 x 768 at scale 2") << QSize(1366, 768) << 2.0 << 0;
-    QTest::newRow("1366 x 768 at 144 dpi") << QSize(1366, 768) << 1.0 << 144;
-    QTest::newRow("1024 x 600") << QSize(1024, 600) << 1.0 << 0;
-    QTest::newRow("800 x 600") << QSize(800, 600) << 1.0 << 0;
+    if (everyScreen) {
+        QTest::newRow("1366 x 768 at 144 dpi") << QSize(1366, 768) << 1.0 << 144;
+        QTest::newRow("1024 x 600") << QSize(1024, 600) << 1.0 << 0;
+        QTest::newRow("800 x 600") << QSize(800, 600) << 1.0 << 0;
+    }
     QTest::newRow("640 x 480") << QSize(640, 480) << 1.0 << 0;
 }
 
@@ -284,12 +643,13 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
     QFETCH(QSize, screen);
     QFETCH(double, scale);
     QFETCH(int, fontDpi);
-    if (const QString missing = Desktop::missingTools(); !missing.isEmpty())
+    if (const QString missing = Desktop::missingTools(windowManager()); !missing.isEmpty())
         QSKIP(qPrintable(missing));
     if (const QString missing = e2e::missingOcr(); !missing.isEmpty())
         QSKIP(qPrintable(missing));
-    Desktop desktop(Desktop::shotsFolder(
-        QStringLiteral("fit-%1x%2-scale%3-dpi%4").arg(screen.width()).arg(screen.height()).arg(scale).arg(fontDpi)));
+    Desktop desktop(
+        shotsFolder(QStringLiteral("fit-%1x%2-scale%3-dpi%4").arg(screen.width()).arg(screen.height()).arg(scale).arg(fontDpi)));
+    desktop.setWindowManager(windowManager());
     desktop.setScreen(screen);
     desktop.setScaleFactor(scale);
     desktop.setFontDpi(fontDpi);
