@@ -76,9 +76,6 @@ double shareOf(const QImage &image, const QRect &place, const QColor &colour)
     return double(matching) / (double(place.width()) * place.height());
 }
 
-const QString startTitle = QStringLiteral("Zentora");
-const QString drillTitle = QStringLiteral("ESERCIZI SULLE Zentora");
-
 // The window manager's minimise, as its title-bar button does it; true once it is off the screen.
 bool minimise(Desktop &desktop, const QString &window)
 {
@@ -115,6 +112,13 @@ QList<int> frameExtents(Desktop &desktop, const QString &window)
     for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("(\\d+)")).globalMatch(answer))
         extents.append(m.captured(1).toInt());
     return extents.size() == 4 ? extents : QList<int>{0, 0, 0, 0};
+}
+
+// Whether the window manager has framed the window and said so (KWin here frames with nothing).
+bool framedByWindowManager(Desktop &desktop, const QString &window)
+{
+    return desktop.tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
+        .contains("=");
 }
 
 // A text a window shows, in its client area's twips.
@@ -244,6 +248,24 @@ const QList<Text> worksheetTexts{{9150, 2700, 1155, 375, QStringLiteral("12 eser
                                  {9000, 6630, 2835, 540, QStringLiteral("Cancella scheda"), true},
                                  {8940, 7590, 2925, 525, QStringLiteral("ESCI"), true}};
 
+// The screen once it has stopped changing: mutter and muffin fade and grow a window in as it is
+// mapped, and one read meanwhile is read dimmed and out of place.
+QString steadyShot(Desktop &desktop, const QString &name)
+{
+    QImage last;
+    QString file;
+    e2e::waitFor(
+        [&] {
+            file = desktop.shot(name);
+            const QImage now(file);
+            const bool steady = !now.isNull() && now == last;
+            last = now;
+            return steady;
+        },
+        5000);
+    return file;
+}
+
 // A click on a point of the window's client area in twips, at the scale the window was laid out at.
 void clickAt(Desktop &desktop, const Shown &window, int x, int y)
 {
@@ -252,12 +274,6 @@ void clickAt(Desktop &desktop, const Shown &window, int x, int y)
                                     window.clientOrigin.y() - place.y() + qRound(y * window.pixelsPerTwip)));
 }
 
-// Whether the window manager has framed the window and said so (KWin here frames with nothing).
-bool framedByWindowManager(Desktop &desktop, const QString &window)
-{
-    return desktop.tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")})
-        .contains("=");
-}
 
 // Polled, as a window comes back painted a moment after it is mapped: true once the screen shows
 // the window over its place; otherwise what the screen showed there.
@@ -663,7 +679,7 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
             desktop.shot(name);
             return shown;
         }
-        const QStringList unread = unreadTexts(desktop.shot(name), shown, texts);
+        const QStringList unread = unreadTexts(steadyShot(desktop, name), shown, texts);
         if (!unread.isEmpty())
             problem = name + QStringLiteral(": ") + unread.join(QStringLiteral("; "));
         return shown;
