@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ActivationWatch.h"
 
+#include "WindowSystem.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -41,8 +43,7 @@ void bringForward(QWidget *window)
     if (window->windowState() & Qt::WindowMinimized)
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized); // maximised stays so
     window->show();
-    window->raise();
-    window->activateWindow();
+    raiseAndActivate(window);
     // A window manager may refuse the focus asked for with the time of the pupil's click, having
     // given the click a later time of its own (mutter and muffin do, for a click on the background
     // or on a button that brings back a window open behind it); the refusal marks the window as

@@ -23,4 +23,9 @@ bool windowsStackedByCompositor();
 // should that never come.
 void showOver(QWidget *window, QWidget *under);
 
+// Raises `window` and gives it the keyboard. Where the X window manager of a compositor does
+// neither at a program's asking, a shown window that is not active is shown again, which brings
+// it forward there.
+void raiseAndActivate(QWidget *window);
+
 } // namespace platform

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The programs in a Wayland session. Weston, the reference compositor, runs on a virtual X display
-// of the test's own through its X11 back end, so that the key presses and clicks sent to that
-// display reach the programs through the compositor as a person's do (its headless back end has
-// no seat at all); XWayland serves the programs that take the X11 path. What the compositor shows
-// is read from that display, and each program window's own content is compared with it: a window
-// stands over the others where the output shows its content unchanged.
+// The programs in a Wayland session. The compositor (weston, the reference one, or mutter, GNOME's;
+// WAYLAND_COMPOSITOR names it, weston when unset) runs on a virtual X display of the test's own as
+// a window there, so that the key presses and clicks sent to that display reach the programs
+// through the compositor as a person's do (weston's headless back end has no seat at all);
+// XWayland serves the programs that take the X11 path. What the compositor shows is read from that
+// display, and each program window's own content is compared with it: a window stands over the
+// others where the output shows its content unchanged.
 
 #include "PdfText.h"
 #include "PrivateCups.h"
@@ -45,10 +46,15 @@ struct Spot
     int x, y;
 };
 constexpr Spot startCommand1{5070 + 180 + 3795 / 2, 2910 + 480 + 675 / 2};
+constexpr Spot startExit{5070 + 180 + 3795 / 2, 2910 + 3600 + 675 / 2};
 constexpr Spot drillViewButton{9300 + 2355 / 2, 5550 + 495 / 2};
 constexpr Spot resultsPrint{5970 + 2955 / 2, 6390 + 585 / 2};
 constexpr Spot sheetViewPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 210 + 270};
 constexpr Spot sheetPrintPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 840 + 270};
+
+} // namespace
+Q_DECLARE_METATYPE(Spot)
+namespace {
 
 template <typename Condition> bool waitFor(Condition condition, int milliseconds)
 {
@@ -68,15 +74,18 @@ bool near(QRgb a, const QColor &b, int tolerance = 3)
            qAbs(qBlue(a) - b.blue()) <= tolerance;
 }
 
-// The share of `part`'s pixels (every second row and column) that `whole` shows unchanged at `at`.
+// The share of `part`'s pixels (every second row and column) on `whole` that it shows unchanged
+// at `at`: weston places a window shown again where it likes, a little off the output at times.
 double shownShare(const QImage &whole, const QImage &part, QPoint at)
 {
     int same = 0, all = 0;
     for (int y = 0; y < part.height(); y += 2) {
         for (int x = 0; x < part.width(); x += 2) {
             const QPoint p = at + QPoint(x, y);
+            if (!whole.rect().contains(p))
+                continue;
             ++all;
-            if (whole.rect().contains(p) && near(whole.pixel(p), QColor(part.pixel(x, y)), 8))
+            if (near(whole.pixel(p), QColor(part.pixel(x, y)), 8))
                 ++same;
         }
     }
@@ -114,8 +123,15 @@ std::pair<QPoint, double> bestPlace(const QImage &whole, const QImage &part, QRe
     return {best, share};
 }
 
-// A Wayland session of the test's own: Xvfb, weston on it with XWayland, the programs started
-// from the build directory. Everything ends with it, newest first.
+enum class Compositor { Weston, Mutter };
+
+Compositor chosenCompositor()
+{
+    return qgetenv("WAYLAND_COMPOSITOR") == "mutter" ? Compositor::Mutter : Compositor::Weston;
+}
+
+// A Wayland session of the test's own: Xvfb, the compositor on it with XWayland, the programs
+// started from the build directory. Everything ends with it, newest first.
 class WaylandSession
 {
 public:
@@ -126,16 +142,21 @@ public:
     }
     ~WaylandSession() { e2e::endNewestFirst(m_processes); }
 
+    static Compositor compositor() { return chosenCompositor(); }
+
     static QString missingTools()
     {
         QStringList missing;
-        for (const char *tool : {"Xvfb", "weston", "Xwayland", "xdotool", "xwininfo", "import"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty() &&
-                !QFileInfo::exists(QStringLiteral("/usr/bin/") + QLatin1String(tool)))
-                missing << QString::fromLatin1(tool);
+        QStringList tools{QStringLiteral("Xvfb"), QStringLiteral("Xwayland"), QStringLiteral("xdotool"),
+                          QStringLiteral("xwininfo"), QStringLiteral("xmessage"), QStringLiteral("import")};
+        tools << (compositor() == Compositor::Mutter ? QStringList{QStringLiteral("mutter"), QStringLiteral("dbus-daemon")}
+                                                     : QStringList{QStringLiteral("weston")});
+        for (const QString &tool : tools)
+            if (QStandardPaths::findExecutable(tool).isEmpty() && !QFileInfo::exists(QStringLiteral("/usr/bin/") + tool))
+                missing << tool;
         if (!missing.isEmpty())
             return QStringLiteral("missing: ") + missing.join(u' ') +
-                   QStringLiteral(" (packages weston, xwayland, xvfb, xdotool, x11-utils, imagemagick)");
+                   QStringLiteral(" (packages weston or mutter and dbus, xwayland, xvfb, xdotool, x11-utils, imagemagick)");
         return {};
     }
 
@@ -159,44 +180,17 @@ public:
             return QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(xvfb->readAllStandardError());
         m_outer = u':' + QString::fromLatin1(xvfb->readLine().trimmed());
 
-        const QString log = m_dir.filePath(QStringLiteral("weston.log"));
-        QProcessEnvironment westonEnvironment = QProcessEnvironment::systemEnvironment();
-        westonEnvironment.insert(QStringLiteral("DISPLAY"), m_outer);
-        westonEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
-        westonEnvironment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        QProcess *weston = startProcess(
-            QStringLiteral("weston"),
-            {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--width=%1").arg(outputWidth),
-             QStringLiteral("--height=%1").arg(outputHeight), QStringLiteral("--use-pixman"),
-             QStringLiteral("--xwayland"), QStringLiteral("--socket=") + m_socket, QStringLiteral("--idle-time=0"),
-             QStringLiteral("--no-config"), QStringLiteral("--log=") + log},
-            westonEnvironment);
-        const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
-        const bool up = waitFor(
-            [&] {
-                if (weston->state() == QProcess::NotRunning)
-                    return true;
-                QFile file(log);
-                if (!file.open(QIODevice::ReadOnly))
-                    return false;
-                const auto match = listening.match(QString::fromLocal8Bit(file.readAll()));
-                if (match.hasMatch())
-                    m_xwayland = match.captured(1);
-                return !m_xwayland.isEmpty() && QFileInfo::exists(m_runtime + u'/' + m_socket);
-            },
-            20000);
-        if (!up || weston->state() == QProcess::NotRunning) {
-            QFile file(log);
-            file.open(QIODevice::ReadOnly);
-            return QStringLiteral("weston did not start:\n") + QString::fromLocal8Bit(file.readAll()) +
-                   QString::fromLocal8Bit(weston->readAll());
-        }
+        const QString error = compositor() == Compositor::Mutter ? startMutter() : startWeston();
+        if (!error.isEmpty())
+            return error;
         // The compositor takes the pointer only once it has entered its window.
         tool(m_outer, QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("1350"), QStringLiteral("1070")});
         QTest::qWait(200);
         tool(m_outer, QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("1270"), QStringLiteral("600")});
-        // The shell's panel is drawn when the output is ready.
-        if (!waitFor([&] { return !near(shot().pixel(outputWidth - 2, 2), QColor(0, 0, 0), 0); }, 10000))
+        // Weston's panel is drawn when the output is ready; mutter's output is black until a
+        // window shows.
+        if (compositor() == Compositor::Weston &&
+            !waitFor([&] { return !near(shot().pixel(outputWidth - 2, 2), QColor(0, 0, 0), 0); }, 10000))
             return QStringLiteral("the compositor shows nothing");
         return {};
     }
@@ -210,6 +204,8 @@ public:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
         environment.insert(QStringLiteral("DISPLAY"), m_xwayland);
+        if (!m_authority.isEmpty())
+            environment.insert(QStringLiteral("XAUTHORITY"), m_authority);
         environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -308,6 +304,18 @@ public:
         return found;
     }
 
+    // Whether the compositor gives the X window the keyboard, polled: it does so once a window
+    // it closed has faded out.
+    bool focused(const QString &window, int milliseconds = 5000) const
+    {
+        return waitFor(
+            [&] {
+                return QString::fromLatin1(tool(m_xwayland, QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed()) ==
+                       window;
+            },
+            milliseconds);
+    }
+
     QString titles() const
     {
         return QString::fromLocal8Bit(tool(m_xwayland, QStringLiteral("xdotool"),
@@ -334,12 +342,49 @@ public:
         QTest::qWait(300);
     }
 
+    void doubleClick(QPoint at)
+    {
+        tool(m_outer, QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("sleep"),
+              QStringLiteral("0.2"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+              QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        QTest::qWait(300);
+    }
+
+    // A tool run on the XWayland display, as another client there.
+    QByteArray xTool(const QString &program, const QStringList &arguments) const
+    {
+        return tool(m_xwayland, program, arguments);
+    }
+
+    // Another X program, on XWayland.
+    QProcess *launchX(const QString &program, const QStringList &arguments)
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("DISPLAY"), m_xwayland);
+        if (!m_authority.isEmpty())
+            environment.insert(QStringLiteral("XAUTHORITY"), m_authority);
+        environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        return startProcess(program, arguments, environment);
+    }
+
     // A point of an X window's client area in twips; the menu bar takes what the window has beyond it.
     void clickTwips(const QString &window, Spot spot, int clientHeight)
     {
         const QRect frame = xGeometry(window);
         const int menuBar = frame.height() - qRound(clientHeight / 15.0);
         click(frame.topLeft() + QPoint(qRound(spot.x / 15.0), menuBar + qRound(spot.y / 15.0)));
+    }
+
+    // The last entry of an X window's first menu ("Esci"), chosen with the pointer and the keys.
+    void chooseLastMenuEntry(const QString &window, int clientHeight)
+    {
+        const QRect frame = xGeometry(window);
+        const int menuBar = frame.height() - qRound(clientHeight / 15.0);
+        click(frame.topLeft() + QPoint(20, menuBar / 2));
+        QTest::qWait(300);
+        keys({QStringLiteral("Up"), QStringLiteral("Return")});
     }
 
     // Keys to the window the compositor gives the keyboard to.
@@ -356,6 +401,88 @@ public:
     }
 
 private:
+    QString startWeston()
+    {
+        const QString log = m_dir.filePath(QStringLiteral("weston.log"));
+        QProcessEnvironment westonEnvironment = QProcessEnvironment::systemEnvironment();
+        westonEnvironment.insert(QStringLiteral("DISPLAY"), m_outer);
+        westonEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        westonEnvironment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        QProcess *weston = startProcess(
+            QStringLiteral("weston"),
+            {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--width=%1").arg(outputWidth),
+             QStringLiteral("--height=%1").arg(outputHeight), QStringLiteral("--use-pixman"),
+             QStringLiteral("--xwayland"), QStringLiteral("--socket=") + m_socket, QStringLiteral("--idle-time=0"),
+             QStringLiteral("--no-config"), QStringLiteral("--log=") + log},
+            westonEnvironment);
+        const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
+        const bool up = waitFor(
+            [&] {
+                if (weston->state() == QProcess::NotRunning)
+                    return true;
+                QFile file(log);
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                const auto match = listening.match(QString::fromLocal8Bit(file.readAll()));
+                if (match.hasMatch())
+                    m_xwayland = match.captured(1);
+                return !m_xwayland.isEmpty() && QFileInfo::exists(m_runtime + u'/' + m_socket);
+            },
+            20000);
+        if (!up || weston->state() == QProcess::NotRunning) {
+            QFile file(log);
+            file.open(QIODevice::ReadOnly);
+            return QStringLiteral("weston did not start:\n") + QString::fromLocal8Bit(file.readAll()) +
+                   QString::fromLocal8Bit(weston->readAll());
+        }
+        return {};
+    }
+
+    // Mutter nested in the virtual display, on a session bus of its own; XWayland, which it starts
+    // at once, takes an authority file of mutter's making.
+    QString startMutter()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        QProcess *bus = startProcess(QStringLiteral("dbus-daemon"),
+                                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")},
+                                     environment);
+        if (!waitFor([&] { return bus->canReadLine() || bus->state() == QProcess::NotRunning; }, 10000) ||
+            !bus->canReadLine())
+            return QStringLiteral("no session bus: ") + QString::fromLocal8Bit(bus->readAll());
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLocal8Bit(bus->readLine().trimmed()));
+        environment.insert(QStringLiteral("DISPLAY"), m_outer);
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MODE_SPECS"),
+                           QStringLiteral("%1x%2").arg(outputWidth).arg(outputHeight));
+        QProcess *mutter = startProcess(QStringLiteral("mutter"),
+                                        {QStringLiteral("--wayland"), QStringLiteral("--nested"), QStringLiteral("--sm-disable"),
+                                         QStringLiteral("--wayland-display=") + m_socket},
+                                        environment);
+        const QRegularExpression listening(QStringLiteral("Using public X11 display (:\\d+)"));
+        QString log;
+        const bool up = waitFor(
+            [&] {
+                if (mutter->state() == QProcess::NotRunning)
+                    return true;
+                log += QString::fromLocal8Bit(mutter->readAll());
+                const auto match = listening.match(log);
+                if (match.hasMatch())
+                    m_xwayland = match.captured(1);
+                const QStringList authority =
+                    QDir(m_runtime).entryList({QStringLiteral(".mutter-Xwaylandauth.*")}, QDir::Files | QDir::Hidden);
+                if (!authority.isEmpty())
+                    m_authority = QDir(m_runtime).filePath(authority.first());
+                return !m_xwayland.isEmpty() && !m_authority.isEmpty() && QFileInfo::exists(m_runtime + u'/' + m_socket) &&
+                       !tool(m_xwayland, QStringLiteral("xwininfo"), {QStringLiteral("-root")}).isEmpty();
+            },
+            20000);
+        if (!up || mutter->state() == QProcess::NotRunning)
+            return QStringLiteral("mutter did not start:\n") + log + QString::fromLocal8Bit(mutter->readAll());
+        return {};
+    }
+
     QProcess *startProcess(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
     {
         auto process = std::make_unique<QProcess>();
@@ -370,11 +497,13 @@ private:
         return m_processes.back().get();
     }
 
-    static QByteArray tool(const QString &display, const QString &program, const QStringList &arguments)
+    QByteArray tool(const QString &display, const QString &program, const QStringList &arguments) const
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), display);
+        if (!m_authority.isEmpty())
+            environment.insert(QStringLiteral("XAUTHORITY"), m_authority);
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
         process.waitForFinished(20000);
@@ -387,6 +516,7 @@ private:
     QString m_socket = QStringLiteral("aritmetica-wayland");
     QString m_outer;
     QString m_xwayland;
+    QString m_authority;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
@@ -421,6 +551,17 @@ std::optional<QPoint> bareBackground(const QImage &output)
         const QString seen = (session).standing(window);                                                      \
         QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral(what ": ") + seen));                               \
     } while (false)
+
+// Whether the X window shows a change once `key` is typed to the window the compositor gives the
+// keyboard to: nothing else changes these windows while nobody is at the keyboard.
+bool takesKey(WaylandSession &session, const QString &window, const QString &key)
+{
+    if (!session.focused(window))
+        return false;
+    const QImage before = session.settledContent(window);
+    session.keys({key});
+    return waitFor([&] { return session.content(window) != before; }, 3000);
+}
 
 QString shotsFolder()
 {
@@ -530,25 +671,127 @@ private Q_SLOTS:
         QVERIFY2(drill->state() == QProcess::Running, qPrintable(session.output(drill)));
     }
 
-    // Weston's X window manager raises no window at a program's asking: a click on the
-    // background lifts the background over the start window, which stays behind it.
-    void xwaylandBackgroundClick()
+    void windowsAsOnTheDesktop_data()
     {
-        WaylandSession session(shotsFolder() + QStringLiteral("/xwayland-click"));
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("startTitle");
+        QTest::addColumn<QString>("workingTitle");
+        QTest::addColumn<int>("workingHeight");
+        // A key the working window shows it has taken: a digit in the drill's answer box, the
+        // focus moved to the next option of the worksheet window.
+        QTest::addColumn<QString>("key");
+        QTest::newRow("drill") << QStringLiteral("tallyquad") << QStringLiteral("Zentora")
+                               << QStringLiteral("ESERCIZI SULLE Zentora") << drillHeight << QStringLiteral("7");
+        QTest::newRow("worksheet") << QStringLiteral("sheetquad") << QStringLiteral("     STAMPA SCHEDA")
+                                   << QStringLiteral("VISUALIZZAZIONE SCHEDA") << sheetHeight << QStringLiteral("Tab");
+    }
+
+    // Through XWayland, the windows as a pupil meets them: the start window in front and focused
+    // at launch; the background's click and double click bring it over an open working window,
+    // which stays open behind it, and over another program's window; the working window opens in
+    // front and takes the keys, comes back after minimising, and closing it hands the start
+    // window back, in front and focused; the working window goes on working once the start
+    // window has closed, and the program ends with it. The keyboard's reaching a window is told
+    // by what it shows after a key.
+    void windowsAsOnTheDesktop()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, startTitle);
+        QFETCH(QString, workingTitle);
+        QFETCH(int, workingHeight);
+        QFETCH(QString, key);
+        WaylandSession session(shotsFolder() + QStringLiteral("/windows-") + program);
         const QString error = session.start();
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QProcess *drill = session.launch(QStringLiteral("tallyquad"), {});
-        const QString start = session.xWindow(QStringLiteral("Zentora"));
-        QVERIFY2(!start.isEmpty(), qPrintable(session.output(drill)));
-        VERIFY_STANDS(session, start, "window start is not in front");
-        const QImage before = session.shot();
-        const auto bare = bareBackground(before);
-        QVERIFY(bare);
-        session.click(*bare);
+        QProcess *process = session.launch(program, {});
+        const QString start = session.xWindow(startTitle);
+        QVERIFY2(!start.isEmpty(), qPrintable(session.output(process)));
+        VERIFY_STANDS(session, start, "at launch the start window is not in front");
+        session.shot(QStringLiteral("1-launch"));
+
+        // Focused at launch: the keyboard alone opens the working window from it.
+        QVERIFY2(session.focused(start), "at launch the keyboard is elsewhere");
+        session.keys({QStringLiteral("Tab"), QStringLiteral("space")});
+        QString working = session.xWindow(workingTitle, 8000);
+        QVERIFY2(!working.isEmpty(), "keys typed at launch did not reach the start window");
+        VERIFY_STANDS(session, working, "the working window opened from the keyboard is not in front");
+        QVERIFY2(takesKey(session, working, key), "the working window opened from the keyboard takes no keys");
+
+        // Its exit: the start window back, in front and focused (the range button keeps the focus).
+        session.chooseLastMenuEntry(working, workingHeight);
+        QVERIFY2(waitFor([&] { return session.xWindow(workingTitle, 0).isEmpty(); }, 8000), "its Esci left the working window open");
+        VERIFY_STANDS(session, start, "closing the working window left the start window behind");
+        QVERIFY2(session.focused(start), "closing the working window left the keyboard elsewhere");
+        session.keys({QStringLiteral("space")});
+        working = session.xWindow(workingTitle, 8000);
+        QVERIFY2(!working.isEmpty(), "after the working window closed the start window did not have the keyboard");
+        VERIFY_STANDS(session, working, "the working window reopened is not in front");
+
+        // The background's click and double click: the start window over the working window,
+        // which stays open.
+        for (const bool twice : {false, true}) {
+            const auto bare = bareBackground(session.shot());
+            QVERIFY2(bare, "no background to click beside the working window");
+            if (twice)
+                session.doubleClick(*bare);
+            else
+                session.click(*bare);
+            VERIFY_STANDS(session, start, "a click on the background did not bring the start window in front");
+            QVERIFY2(!session.xWindow(workingTitle, 0).isEmpty(), "a click on the background closed the working window");
+            session.shot(twice ? QStringLiteral("3-double-click") : QStringLiteral("2-click"));
+            // A range button: the working window in front again, with the keyboard.
+            session.clickTwips(start, startCommand1, startHeight);
+            working = session.xWindow(workingTitle, 8000);
+            QVERIFY(!working.isEmpty());
+            VERIFY_STANDS(session, working, "a range button did not bring the working window in front");
+            QVERIFY2(takesKey(session, working, key), "the working window opened by a range button takes no keys");
+        }
+
+        // Minimised and restored as a task bar does it (weston leaves it where it is).
+        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), working});
         QTest::qWait(700);
-        const QImage after = session.shot(QStringLiteral("after-background-click"));
-        QEXPECT_FAIL("", "weston's X window manager ignores a program's raising its window", Continue);
-        QVERIFY(shownShare(after, session.content(start), session.xGeometry(start).topLeft()) > 0.97);
+        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), working});
+        VERIFY_STANDS(session, working, "the working window restored is not in front");
+        QVERIFY2(takesKey(session, working, key), "the working window restored takes no keys");
+
+        // Another program in front, then the background: the start window in front of both.
+        QProcess *other = session.launchX(QStringLiteral("xmessage"),
+                                          {QStringLiteral("-title"), QStringLiteral("altro"), QStringLiteral("-geometry"),
+                                           QStringLiteral("700x500+290+260"), QStringLiteral("un altro programma")});
+        const QString otherWindow = session.xWindow(QStringLiteral("altro"));
+        QVERIFY2(!otherWindow.isEmpty(), qPrintable(session.output(other)));
+        VERIFY_STANDS(session, otherWindow, "the other program did not come in front");
+        auto bare = bareBackground(session.shot());
+        QVERIFY2(bare, "no background beside the other program");
+        session.click(*bare);
+        VERIFY_STANDS(session, start, "over another program a click on the background did not bring the start window in front");
+        session.shot(QStringLiteral("4-over-another-program"));
+        other->terminate();
+        QVERIFY(other->waitForFinished(5000));
+
+        // The start window minimised, then the background clicked: it comes back.
+        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), start});
+        QTest::qWait(700);
+        bare = bareBackground(session.shot());
+        QVERIFY2(bare, "no background beside the windows");
+        session.click(*bare);
+        VERIFY_STANDS(session, start, "the minimised start window did not come back at a click on the background");
+
+        // The start window's exit with the working window open: that one goes on, alone.
+        session.clickTwips(start, startExit, startHeight);
+        QVERIFY2(waitFor([&] { return session.xWindow(startTitle, 0).isEmpty(); }, 8000), "the start window did not close");
+        QVERIFY2(process->state() == QProcess::Running, qPrintable(session.output(process)));
+        VERIFY_STANDS(session, working, "the working window is not in sight once the start window closed");
+        QVERIFY2(takesKey(session, working, key), "the working window takes no keys once the start window closed");
+        session.shot(QStringLiteral("5-working-alone"));
+        session.chooseLastMenuEntry(working, workingHeight);
+        if (!waitFor([&] { return session.xWindow(workingTitle, 0).isEmpty(); }, 8000))
+            session.shot(QStringLiteral("6-not-closed"));
+        QVERIFY2(session.xWindow(workingTitle, 0).isEmpty(), "its Esci left the working window open");
+        QVERIFY2(waitFor([&] { return process->state() == QProcess::NotRunning; }, 10000),
+                 "the program went on once its last window closed");
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
     }
 
     // Chosen by the user, the native path: the compositor places the windows, and stacks them
