@@ -179,10 +179,13 @@ void raiseAndActivate(QWidget *window)
 {
 #ifdef PLATFORM_HAVE_X11
     static const bool ignored = askedRaisesIgnored();
-    // A window mapped just now comes over the others anyway; one on the screen is shown again.
+    // A window mapped just now comes over the others anyway; one on the screen is shown again, as
+    // a new X window: mapped again, weston would place it by where it stood in its old frame, a
+    // frame's width up and left at every showing.
     if (ignored && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed() &&
         !window->isActiveWindow()) {
         window->hide();
+        window->windowHandle()->destroy();
         const Link *link = Link::of(window);
         if (link && link->under && link->under->isVisible())
             showLinked(window, link->under);

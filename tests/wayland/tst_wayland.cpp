@@ -704,28 +704,29 @@ private Q_SLOTS:
         const QString error = session.start();
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QProcess *process = session.launch(program, {});
-        const QString start = session.xWindow(startTitle);
-        QVERIFY2(!start.isEmpty(), qPrintable(session.output(process)));
-        VERIFY_STANDS(session, start, "at launch the start window is not in front");
+        const QString first = session.xWindow(startTitle);
+        QVERIFY2(!first.isEmpty(), qPrintable(session.output(process)));
+        // Found by their titles each time: a window shown again may be a new X window.
+        const auto start = [&] { return session.xWindow(startTitle, 3000); };
+        const auto working = [&] { return session.xWindow(workingTitle, 8000); };
+        VERIFY_STANDS(session, start(), "at launch the start window is not in front");
         session.shot(QStringLiteral("1-launch"));
 
         // Focused at launch: the keyboard alone opens the working window from it.
-        QVERIFY2(session.focused(start), "at launch the keyboard is elsewhere");
+        QVERIFY2(session.focused(start()), "at launch the keyboard is elsewhere");
         session.keys({QStringLiteral("Tab"), QStringLiteral("space")});
-        QString working = session.xWindow(workingTitle, 8000);
-        QVERIFY2(!working.isEmpty(), "keys typed at launch did not reach the start window");
-        VERIFY_STANDS(session, working, "the working window opened from the keyboard is not in front");
-        QVERIFY2(takesKey(session, working, key), "the working window opened from the keyboard takes no keys");
+        QVERIFY2(!session.xWindow(workingTitle, 8000).isEmpty(), "keys typed at launch did not reach the start window");
+        VERIFY_STANDS(session, working(), "the working window opened from the keyboard is not in front");
+        QVERIFY2(takesKey(session, working(), key), "the working window opened from the keyboard takes no keys");
 
         // Its exit: the start window back, in front and focused (the range button keeps the focus).
-        session.chooseLastMenuEntry(working, workingHeight);
+        session.chooseLastMenuEntry(working(), workingHeight);
         QVERIFY2(waitFor([&] { return session.xWindow(workingTitle, 0).isEmpty(); }, 8000), "its Esci left the working window open");
-        VERIFY_STANDS(session, start, "closing the working window left the start window behind");
-        QVERIFY2(session.focused(start), "closing the working window left the keyboard elsewhere");
+        VERIFY_STANDS(session, start(), "closing the working window left the start window behind");
+        QVERIFY2(session.focused(start()), "closing the working window left the keyboard elsewhere");
         session.keys({QStringLiteral("space")});
-        working = session.xWindow(workingTitle, 8000);
-        QVERIFY2(!working.isEmpty(), "after the working window closed the start window did not have the keyboard");
-        VERIFY_STANDS(session, working, "the working window reopened is not in front");
+        QVERIFY2(!working().isEmpty(), "after the working window closed the start window did not have the keyboard");
+        VERIFY_STANDS(session, working(), "the working window reopened is not in front");
 
         // The background's click and double click: the start window over the working window,
         // which stays open.
@@ -736,23 +737,22 @@ private Q_SLOTS:
                 session.doubleClick(*bare);
             else
                 session.click(*bare);
-            VERIFY_STANDS(session, start, "a click on the background did not bring the start window in front");
+            VERIFY_STANDS(session, start(), "a click on the background did not bring the start window in front");
             QVERIFY2(!session.xWindow(workingTitle, 0).isEmpty(), "a click on the background closed the working window");
             session.shot(twice ? QStringLiteral("3-double-click") : QStringLiteral("2-click"));
             // A range button: the working window in front again, with the keyboard.
-            session.clickTwips(start, startCommand1, startHeight);
-            working = session.xWindow(workingTitle, 8000);
-            QVERIFY(!working.isEmpty());
-            VERIFY_STANDS(session, working, "a range button did not bring the working window in front");
-            QVERIFY2(takesKey(session, working, key), "the working window opened by a range button takes no keys");
+            session.clickTwips(start(), startCommand1, startHeight);
+            QVERIFY(!working().isEmpty());
+            VERIFY_STANDS(session, working(), "a range button did not bring the working window in front");
+            QVERIFY2(takesKey(session, working(), key), "the working window opened by a range button takes no keys");
         }
 
         // Minimised and restored as a task bar does it (weston leaves it where it is).
-        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), working});
+        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), working()});
         QTest::qWait(700);
-        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), working});
-        VERIFY_STANDS(session, working, "the working window restored is not in front");
-        QVERIFY2(takesKey(session, working, key), "the working window restored takes no keys");
+        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), working()});
+        VERIFY_STANDS(session, working(), "the working window restored is not in front");
+        QVERIFY2(takesKey(session, working(), key), "the working window restored takes no keys");
 
         // Another program in front, then the background: the start window in front of both.
         QProcess *other = session.launchX(QStringLiteral("xmessage"),
@@ -764,27 +764,27 @@ private Q_SLOTS:
         auto bare = bareBackground(session.shot());
         QVERIFY2(bare, "no background beside the other program");
         session.click(*bare);
-        VERIFY_STANDS(session, start, "over another program a click on the background did not bring the start window in front");
+        VERIFY_STANDS(session, start(), "over another program a click on the background did not bring the start window in front");
         session.shot(QStringLiteral("4-over-another-program"));
         other->terminate();
         QVERIFY(other->waitForFinished(5000));
 
         // The start window minimised, then the background clicked: it comes back.
-        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), start});
+        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), start()});
         QTest::qWait(700);
         bare = bareBackground(session.shot());
         QVERIFY2(bare, "no background beside the windows");
         session.click(*bare);
-        VERIFY_STANDS(session, start, "the minimised start window did not come back at a click on the background");
+        VERIFY_STANDS(session, start(), "the minimised start window did not come back at a click on the background");
 
         // The start window's exit with the working window open: that one goes on, alone.
-        session.clickTwips(start, startExit, startHeight);
+        session.clickTwips(start(), startExit, startHeight);
         QVERIFY2(waitFor([&] { return session.xWindow(startTitle, 0).isEmpty(); }, 8000), "the start window did not close");
         QVERIFY2(process->state() == QProcess::Running, qPrintable(session.output(process)));
-        VERIFY_STANDS(session, working, "the working window is not in sight once the start window closed");
-        QVERIFY2(takesKey(session, working, key), "the working window takes no keys once the start window closed");
+        VERIFY_STANDS(session, working(), "the working window is not in sight once the start window closed");
+        QVERIFY2(takesKey(session, working(), key), "the working window takes no keys once the start window closed");
         session.shot(QStringLiteral("5-working-alone"));
-        session.chooseLastMenuEntry(working, workingHeight);
+        session.chooseLastMenuEntry(working(), workingHeight);
         if (!waitFor([&] { return session.xWindow(workingTitle, 0).isEmpty(); }, 8000))
             session.shot(QStringLiteral("6-not-closed"));
         QVERIFY2(session.xWindow(workingTitle, 0).isEmpty(), "its Esci left the working window open");
