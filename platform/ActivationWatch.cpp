@@ -42,8 +42,9 @@ void bringForward(QWidget *window)
     lastForward() = window;
     if (window->windowState() & Qt::WindowMinimized)
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized); // maximised stays so
+    const bool justShown = !window->isVisible();
     window->show();
-    raiseAndActivate(window);
+    raiseAndActivate(window, justShown);
     // A window manager may refuse the focus asked for with the time of the pupil's click, having
     // given the click a later time of its own (mutter and muffin do, for a click on the background
     // or on a button that brings back a window open behind it); the refusal marks the window as

@@ -116,7 +116,7 @@ void showLinked(QWidget *window, QWidget *under)
     window->show();
 #ifdef PLATFORM_HAVE_X11
     xcb_connection_t *connection = xcbConnection();
-    if (!connection)
+    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     const xcb_window_t parent = xcb_window_t(under->winId());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
@@ -164,7 +164,7 @@ void showOver(QWidget *window, QWidget *under)
         window->winId();
         under->winId();
         window->windowHandle()->setTransientParent(under->windowHandle());
-        window->show();
+        showLinked(window, under);
         return;
     }
     under->winId();
@@ -175,25 +175,31 @@ void showOver(QWidget *window, QWidget *under)
     new ShowAfterFirstFrame(window, under);
 }
 
-void raiseAndActivate(QWidget *window)
+void raiseAndActivate(QWidget *window, bool justShown)
 {
+    // Natively a program can raise none of its windows, and the compositor may refuse it the
+    // keyboard; weston's X window manager does neither at its asking.
+    static const bool ignored = QGuiApplication::platformName() == QLatin1String("wayland")
 #ifdef PLATFORM_HAVE_X11
-    static const bool ignored = askedRaisesIgnored();
-    // A window mapped just now comes over the others anyway; one on the screen is shown again, as
-    // a new X window: mapped again, weston would place it by where it stood in its old frame, a
-    // frame's width up and left at every showing.
-    if (ignored && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed() &&
-        !window->isActiveWindow()) {
+                                || askedRaisesIgnored()
+#endif
+        ;
+    // A window shown just now comes over the others anyway; one shown before is shown again (told
+    // by the program, not by its being exposed: a compositor stops drawing a covered window).
+    if (ignored && !justShown && window->isVisible() && window->windowHandle() && !window->isActiveWindow()) {
         window->hide();
-        window->windowHandle()->destroy();
+        // As a new X window: mapped again, weston would place it by where it stood in its old
+        // frame, a frame's width up and left at every showing.
+        if (QGuiApplication::platformName() != QLatin1String("wayland"))
+            window->windowHandle()->destroy();
         const Link *link = Link::of(window);
         if (link && link->under && link->under->isVisible())
             showLinked(window, link->under);
         else
             window->show();
-        return;
+        if (QGuiApplication::platformName() != QLatin1String("wayland"))
+            return;
     }
-#endif
     window->raise();
     window->activateWindow();
 }

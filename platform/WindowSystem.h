@@ -23,9 +23,10 @@ bool windowsStackedByCompositor();
 // should that never come.
 void showOver(QWidget *window, QWidget *under);
 
-// Raises `window` and gives it the keyboard. Where the X window manager of a compositor does
-// neither at a program's asking, a shown window that is not active is shown again, which brings
-// it forward there.
-void raiseAndActivate(QWidget *window);
+// Raises `window`, shown, and gives it the keyboard; `justShown` when it was hidden until now.
+// Natively, and where the X window manager of a compositor does neither at a program's asking
+// (weston's), a window shown before that is not active is shown again, which brings it forward
+// there with the keyboard.
+void raiseAndActivate(QWidget *window, bool justShown);
 
 } // namespace platform

@@ -563,6 +563,33 @@ bool takesKey(WaylandSession &session, const QString &window, const QString &key
     return waitFor([&] { return session.content(window) != before; }, 3000);
 }
 
+// Whether the output shows a change once `key` is typed: the native path has no X window to
+// look into, and nothing else changes while nobody is at the keyboard. A digit in the answer box
+// changes a few hundred pixels at least.
+bool outputTakesKey(WaylandSession &session, const QString &key)
+{
+    QImage before = session.shot(), now;
+    waitFor(
+        [&] {
+            now = session.shot();
+            const bool same = now == before;
+            before = now;
+            return same;
+        },
+        5000);
+    session.keys({key});
+    return waitFor(
+        [&] {
+            now = session.shot();
+            int changed = 0;
+            for (int y = 0; y < outputHeight; ++y)
+                for (int x = 0; x < outputWidth; ++x)
+                    changed += !near(now.pixel(x, y), QColor(before.pixel(x, y)), 8);
+            return changed > 300;
+        },
+        3000);
+}
+
 QString shotsFolder()
 {
     return QStringLiteral(WAYLAND_BUILD_DIR "/wayland");
@@ -860,6 +887,31 @@ private Q_SLOTS:
         // A quarter of the drill window's pixels at least, wherever the compositor put it.
         QVERIFY2(changed * 4 > 800 * 570 / 4, qPrintable(QStringLiteral("%1 pixels changed").arg(changed * 4)));
         QVERIFY2(drill->state() == QProcess::Running, qPrintable(session.output(drill)));
+        QVERIFY2(outputTakesKey(session, QStringLiteral("7")), "the drill window opened from the keyboard takes no keys");
+
+        // The background's click: the start window over the open drill window.
+        const auto bareNow = bareBackground(session.shot());
+        QVERIFY2(bareNow, "no background beside the drill window");
+        session.click(*bareNow);
+        QVERIFY2(waitFor([&] { return shownShare(session.shot(), startContent, place) > 0.9; }, 5000),
+                 "a click on the background left the start window behind the drill window");
+        session.shot(QStringLiteral("4-start-over-drill"));
+        // A range button: the drill window again, with the keyboard.
+        const QPoint client = place + QPoint(0, startContent.height() - qRound(startHeight / 15.0));
+        session.click(client + QPoint(qRound(startCommand1.x / 15.0), qRound(startCommand1.y / 15.0)));
+        QTest::qWait(1000);
+        session.shot(QStringLiteral("5-drill-again"));
+        QVERIFY2(outputTakesKey(session, QStringLiteral("8")), "the drill window brought back by a range button takes no keys");
+
+        // The start window's exit with the drill window open: the drill goes on.
+        session.click(*bareNow);
+        QVERIFY2(waitFor([&] { return shownShare(session.shot(), startContent, place) > 0.9; }, 5000),
+                 "a second click on the background left the start window behind");
+        session.click(client + QPoint(qRound(startExit.x / 15.0), qRound(startExit.y / 15.0)));
+        QVERIFY2(waitFor([&] { return shownShare(session.shot(), startContent, place) < 0.5; }, 5000), "the start window did not close");
+        QVERIFY2(drill->state() == QProcess::Running, qPrintable(session.output(drill)));
+        session.shot(QStringLiteral("6-drill-alone"));
+        QVERIFY2(outputTakesKey(session, QStringLiteral("5")), "the drill window takes no keys once the start window closed");
     }
 
 private:
