@@ -592,7 +592,8 @@ bool outputTakesKey(WaylandSession &session, const QString &key)
 
 QString shotsFolder()
 {
-    return QStringLiteral(WAYLAND_BUILD_DIR "/wayland");
+    return QStringLiteral(WAYLAND_BUILD_DIR "/wayland/") +
+           (chosenCompositor() == Compositor::Mutter ? QStringLiteral("mutter") : QStringLiteral("weston"));
 }
 
 } // namespace
