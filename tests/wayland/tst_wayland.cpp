@@ -52,10 +52,6 @@ constexpr Spot resultsPrint{5970 + 2955 / 2, 6390 + 585 / 2};
 constexpr Spot sheetViewPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 210 + 270};
 constexpr Spot sheetPrintPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 840 + 270};
 
-} // namespace
-Q_DECLARE_METATYPE(Spot)
-namespace {
-
 template <typename Condition> bool waitFor(Condition condition, int milliseconds)
 {
     QElapsedTimer waited;
