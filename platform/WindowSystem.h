@@ -15,12 +15,12 @@ void preferX11InWaylandSession();
 // newly shown window on top and may ignore a program's asking to raise one.
 bool windowsStackedByCompositor();
 
-// Shows `window` over `under`, just shown, where the compositor stacks the windows. Natively
-// `window` becomes `under`'s child, which a compositor keeps over its parent when the parent is
-// activated (not through XWayland, where a child window would leave the task bar). There the
-// compositor stacks the windows in the order their first frames reach it, whatever order they
-// were shown in: `window` is shown once `under` has drawn its first frame, or after two seconds
-// should that never come.
+// Shows `window` over `under`, just shown, where the compositor stacks the windows, linked to it:
+// natively as its child, through XWayland by WM_TRANSIENT_FOR alone (an ordinary window still,
+// which keeps its place in the task bar), so that the compositor keeps it over `under` whenever
+// that comes forward. Through XWayland the compositor stacks the windows in the order their first
+// frames reach it, whatever order they were shown in: `window` is shown once `under` has drawn
+// its first frame, or after two seconds should that never come.
 void showOver(QWidget *window, QWidget *under);
 
 // Raises `window`, shown, and gives it the keyboard; `justShown` when it was hidden until now.
