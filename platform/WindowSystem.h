@@ -17,8 +17,8 @@ bool windowsStackedByCompositor();
 
 // Shows `window` over `under`, just shown, where the compositor stacks the windows, linked to it:
 // natively as its child, through XWayland by WM_TRANSIENT_FOR alone (an ordinary window still,
-// which keeps its place in the task bar), so that the compositor keeps it over `under` whenever
-// that comes forward. Through XWayland the compositor stacks the windows in the order their first
+// which mutter does not take out of the task bar), so that the compositor keeps it over `under`
+// whenever that comes forward. Through XWayland the compositor stacks the windows in the order their first
 // frames reach it, whatever order they were shown in: `window` is shown once `under` has drawn
 // its first frame, or after two seconds should that never come.
 void showOver(QWidget *window, QWidget *under);
