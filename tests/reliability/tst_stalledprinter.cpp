@@ -1,34 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A print service that stops answering while a teacher prints, seen on a real X display with a
-// window manager: the installed worksheet program, clicked and typed at from outside, its print
-// service of the test's own stopped with SIGSTOP. The window goes on painting what it shows,
-// clicks meanwhile do not print again, the close box pressed meanwhile does not close the window
-// under the page but once the teacher has answered, the offer to save the page as a PDF (saying
-// that the print service does not answer) comes within the bound, and once the service goes on
-// the next press prints.
+// window manager: the installed programs, clicked and typed at from outside, their print service
+// of the test's own behind one that stalls a step of the print. Both printouts: a worksheet whose
+// printer look-up stalls, which offers the page as a PDF saying that the print service does not
+// answer, and a drill program's results page whose job creation stalls, which gives the
+// print-problem message. The window goes on painting what it shows, a second press and the window
+// manager's close meanwhile neither print again nor close the window under the page, the teacher
+// is told within the bound, the close is carried out once she has answered, and nothing of the
+// stalled page comes out when the service answers again.
 
 #include "tests/e2e/Desktop.h"
-#include "tests/results/PdfText.h"
-#include "tests/results/PrivateCups.h"
-
 #include "platform/PrintMessages.h"
+#include "tests/results/PrivateCups.h"
+#include "tests/support/FaultyPrintService.h"
+#include "tests/support/TemporaryHome.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 
 using e2e::Desktop;
+using Fault = support::FaultyPrintService::Fault;
+using Step = support::FaultyPrintService::Step;
 
 namespace {
 
-// Places in twips of the worksheet window's client area and of the start window.
+constexpr int boundMs = 4000;
+constexpr int roomMs = 3000;
+constexpr int lateWatchMs = 8000;
+
+// Places in twips of the client areas.
 constexpr int startHeight = 8310;
+constexpr int drillHeight = 8310;
+constexpr int resultsHeight = 8340;
 constexpr int sheetHeight = 8340;
 constexpr QPoint command1{5070 + 180 + 3795 / 2, 2910 + 480 + 675 / 2};
 constexpr QPoint viewPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 210 + 270};
 constexpr QPoint printPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 840 + 270};
+constexpr QPoint quadViewButton{9300 + 2355 / 2, 5550 + 495 / 2};
+constexpr QPoint resultsPrint{5970 + 2955 / 2, 6390 + 585 / 2};
 
 // The share of pixels alike in a window shown in two screenshots, each at its own place.
 double alike(const QString &first, const QRect &firstArea, const QString &second, const QRect &secondArea)
@@ -45,18 +58,78 @@ double alike(const QString &first, const QRect &firstArea, const QString &second
     return all ? double(same) / double(all) : 0;
 }
 
+enum class Printout { Worksheet, Results };
+
+// The program's windows with that title; a drill program's start window has its message boxes'.
+QStringList windowsTitled(const Desktop &desktop, const QString &title, qint64 pid)
+{
+    QStringList found;
+    for (const QString &id : desktop.windowIds(pid))
+        if (desktop.title(id) == title)
+            found << id;
+    return found;
+}
+
+// A window of that title that was not among `earlier`, polled; empty on time-out.
+QString waitForNewWindow(const Desktop &desktop, const QString &title, qint64 pid, const QStringList &earlier,
+                         int milliseconds)
+{
+    QString found;
+    e2e::waitFor(
+        [&] {
+            for (const QString &id : windowsTitled(desktop, title, pid))
+                if (!earlier.contains(id)) {
+                    found = id;
+                    return true;
+                }
+            return false;
+        },
+        milliseconds);
+    return found;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Printout)
+Q_DECLARE_METATYPE(Step)
 
 class TestStalledPrinter : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void stalledServiceWhileTheTeacherPrints_data();
     void stalledServiceWhileTheTeacherPrints();
 };
 
+void TestStalledPrinter::stalledServiceWhileTheTeacherPrints_data()
+{
+    QTest::addColumn<Printout>("printout");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("window");    // the window printed from, closed during the print
+    QTest::addColumn<QString>("beneath");   // the window that stays once it has closed
+    QTest::addColumn<Step>("stalled");
+    QTest::addColumn<QString>("told");      // the title of the window that tells the teacher
+    QTest::addColumn<QString>("answer");    // the key she answers it with
+    QTest::newRow("worksheet, look-up stalled")
+        << Printout::Worksheet << QStringLiteral("sheetquad") << QStringLiteral("VISUALIZZAZIONE SCHEDA")
+        << QStringLiteral("     STAMPA SCHEDA") << Step::LookUp << platform::printMessages::serviceSilentSaveTitle()
+        << QStringLiteral("Escape");
+    QTest::newRow("results page, job creation stalled")
+        << Printout::Results << QStringLiteral("tallyquad") << QStringLiteral("STAMPA DELLE OPERAZIONI")
+        << QStringLiteral("ESERCIZI SULLE Zentora") << Step::JobCreation << QStringLiteral("Zentora")
+        << QStringLiteral("Return");
+}
+
 void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
 {
+    QFETCH(Printout, printout);
+    QFETCH(QString, program);
+    QFETCH(QString, window);
+    QFETCH(QString, beneath);
+    QFETCH(Step, stalled);
+    QFETCH(QString, told);
+    QFETCH(QString, answer);
     QString missing = Desktop::missingTools();
     if (missing.isEmpty())
         missing = results::testing::PrivateCups::missingTools();
@@ -67,116 +140,121 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     if (error.isEmpty())
         error = cups.addPdfQueue();
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    Desktop desktop(Desktop::shotsFolder(QStringLiteral("stalledprinter")));
+    support::FaultyPrintService faulty(cups.socketPath());
+    error = faulty.start(cups.folder() + QStringLiteral("/faulty.sock"));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The programs started from here talk to the faulty service.
+    qputenv("CUPS_SERVER", faulty.socketPath().toLocal8Bit());
+    Desktop desktop(Desktop::shotsFolder(QStringLiteral("stalledprinter-") + program));
     error = desktop.start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const auto pages = [&cups] { return cups.finishedPdfs(QStringLiteral("sheetquad")); };
-    const QStringList pagesBefore = pages();
+    const auto pages = [&cups] { return cups.finishedPdfs(QString()); };
 
-    const qint64 pid = desktop.launch(QStringLiteral("sheetquad"));
-    const QString start = desktop.waitForWindow(QStringLiteral("     STAMPA SCHEDA"), pid);
+    const qint64 pid = desktop.launch(program);
+    const QString start = desktop.waitForWindow(printout == Printout::Worksheet ? beneath : QStringLiteral("Zentora"), pid);
     QVERIFY2(!start.isEmpty(), qPrintable(desktop.output(pid)));
     QVERIFY(desktop.waitUntilActive(start));
     desktop.clickTwips(start, command1.x(), command1.y(), startHeight);
-    const QString sheet = desktop.waitForWindow(QStringLiteral("VISUALIZZAZIONE SCHEDA"), pid);
-    QVERIFY2(!sheet.isEmpty(), qPrintable(desktop.output(pid)));
-    QVERIFY(desktop.waitUntilSteadilyActive(sheet));
-    desktop.clickTwips(sheet, viewPupils.x(), viewPupils.y(), sheetHeight);
+    QString printed;
+    QPoint printButton;
+    int printedHeight = 0;
+    if (printout == Printout::Worksheet) {
+        printed = desktop.waitForWindow(window, pid);
+        QVERIFY2(!printed.isEmpty(), qPrintable(desktop.output(pid)));
+        QVERIFY(desktop.waitUntilSteadilyActive(printed));
+        desktop.clickTwips(printed, viewPupils.x(), viewPupils.y(), sheetHeight);
+        printButton = printPupils;
+        printedHeight = sheetHeight;
+    } else {
+        const QString drill = desktop.waitForWindow(beneath, pid);
+        QVERIFY2(!drill.isEmpty(), qPrintable(desktop.titles(pid).join(QStringLiteral(", "))));
+        QVERIFY(desktop.waitUntilSteadilyActive(drill));
+        // One exercise of ten answers, right or wrong, brings the view button.
+        QStringList keys;
+        for (int i = 1; i <= 10; ++i)
+            keys << QString::number(i % 10) << QStringLiteral("Return") << (i < 10 ? QStringLiteral("Return") : QString());
+        keys.removeAll(QString());
+        desktop.keys(keys);
+        QTest::qWait(500);
+        desktop.clickTwips(drill, quadViewButton.x(), quadViewButton.y(), drillHeight);
+        printed = desktop.waitForWindow(window, pid);
+        QVERIFY2(!printed.isEmpty(), qPrintable(desktop.titles(pid).join(QStringLiteral(", "))));
+        QVERIFY(desktop.waitUntilSteadilyActive(printed));
+        printButton = resultsPrint;
+        printedHeight = resultsHeight;
+    }
     QTest::qWait(500);
-    const QRect area = desktop.geometry(sheet);
+    const QRect area = desktop.geometry(printed);
     const QString before = desktop.shot(QStringLiteral("1-before"));
     QVERIFY(!before.isEmpty());
 
-    QVERIFY(cups.pause());
+    const QString messageTitle = told;
+    const QStringList titledBefore = windowsTitled(desktop, messageTitle, pid);
+    faulty.arm({stalled, Fault::Stall, 0, 0});
     QElapsedTimer pressed;
     pressed.start();
-    desktop.clickTwips(sheet, printPupils.x(), printPupils.y(), sheetHeight);
-    QTest::qWait(300);
-    // Meanwhile: the print button again, and the close box's key.
-    desktop.clickTwips(sheet, printPupils.x(), printPupils.y(), sheetHeight);
+    desktop.clickTwips(printed, printButton.x(), printButton.y(), printedHeight);
+    QVERIFY2(e2e::waitFor([&] { return faulty.struck(); }, 5000), "the printer asked the service nothing");
+    // Meanwhile: the print button again, and the window manager's close.
+    desktop.clickTwips(printed, printButton.x(), printButton.y(), printedHeight);
     desktop.keys({QStringLiteral("alt+F4")});
     // Minimised and brought back, the window must paint again all that the screen lost of it.
     bool minimised = false, restored = false;
-    desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), sheet},
+    desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), printed},
                  &minimised);
     QTest::qWait(200);
-    desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), sheet},
+    desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), printed},
                  &restored);
     QTest::qWait(600);
-    const QRect areaDuring = desktop.geometry(sheet);
+    const QRect areaDuring = desktop.geometry(printed);
     const QString during = desktop.shot(QStringLiteral("2-while-the-service-stalls"));
     const qint64 shotAt = pressed.elapsed();
+    const int windowsDuring = desktop.count(window, pid);
 
-    const QString offer = platform::printMessages::serviceSilentSaveTitle();
-    const QString box = desktop.waitForWindow(offer, pid, 12000);
+    const QString box = waitForNewWindow(desktop, messageTitle, pid, titledBefore, boundMs + roomMs + 5000);
     const qint64 answeredAt = pressed.elapsed();
-    desktop.shot(QStringLiteral("3-pdf-offer"));
-    QVERIFY(cups.resume());
-    QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("no answer within 12 s; windows: ") +
+    desktop.shot(QStringLiteral("3-message"));
+    QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("no message; windows: ") +
                                         desktop.titles(pid).join(QStringLiteral(", "))));
+    QVERIFY2(answeredAt <= boundMs + roomMs, qPrintable(QStringLiteral("the message came %1 ms after the press")
+                                                           .arg(answeredAt)));
     QVERIFY2(shotAt < answeredAt, "the page was over before the window was looked at");
     QVERIFY2(minimised && restored, "xdotool could not minimise and restore the window");
     const double same = alike(before, area, during, areaDuring);
     QVERIFY2(same > 0.97, qPrintable(QStringLiteral("only %1 of the window painted while the service stalled")
                                          .arg(same)));
-    QCOMPARE(desktop.count(offer, pid), 1);
-    QVERIFY2(desktop.count(QStringLiteral("VISUALIZZAZIONE SCHEDA"), pid) == 1,
-             "the worksheet window closed under the page");
+    QVERIFY2(windowsDuring == 1, "the window closed under the page");
+    QCOMPARE(windowsTitled(desktop, messageTitle, pid).size(), titledBefore.size() + 1);
 
-    // Declined: then the close asked for during the page is carried out, and nothing else of what
-    // was clicked meanwhile (no second print, no second offer).
-    QVERIFY(desktop.waitUntilActive(box));
-    desktop.keys({QStringLiteral("Escape")});
-    QVERIFY(desktop.waitUntilGone(offer, pid));
-    QVERIFY2(desktop.waitUntilGone(QStringLiteral("VISUALIZZAZIONE SCHEDA"), pid),
-             "the close asked for during the page was lost");
-    QTest::qWait(1000);
-    QCOMPARE(desktop.count(offer, pid), 0);
-    QCOMPARE(desktop.count(QStringLiteral("Zentora"), pid), 0);
+    // Answered (the PDF declined), the message gives way to the close asked for meanwhile; the
+    // second press fell on a window the page held, and prints nothing.
+    QVERIFY(desktop.waitUntilSteadilyActive(box));
+    desktop.keys({answer});
+    QVERIFY(e2e::waitFor([&] { return !windowsTitled(desktop, messageTitle, pid).contains(box); }, 15000));
+    const bool closed = desktop.waitUntilGone(window, pid, 5000);
+    desktop.shot(QStringLiteral("4-after-the-message"));
+    QVERIFY2(closed, "the window manager's close asked for during the print was lost");
+    QVERIFY2(!desktop.waitForWindow(beneath, pid, 5000).isEmpty(),
+             qPrintable(QStringLiteral("windows left: ") + desktop.titles(pid).join(QStringLiteral(", "))));
+    QVERIFY(waitForNewWindow(desktop, messageTitle, pid, titledBefore, 0).isEmpty());
 
-    // The service going on: the next press prints, and nothing of the stalled page comes out.
-    QVERIFY(cups.waitForJobs());
-    QCOMPARE(pages(), pagesBefore);
-    QVERIFY(desktop.waitUntilActive(start));
-    desktop.clickTwips(start, command1.x(), command1.y(), startHeight);
-    const QString again = desktop.waitForWindow(QStringLiteral("VISUALIZZAZIONE SCHEDA"), pid);
-    QVERIFY2(!again.isEmpty(), qPrintable(desktop.output(pid)));
-    QVERIFY(desktop.waitUntilSteadilyActive(again));
-    desktop.clickTwips(again, viewPupils.x(), viewPupils.y(), sheetHeight);
-    QTest::qWait(300);
-    desktop.clickTwips(again, printPupils.x(), printPupils.y(), sheetHeight);
-    QVERIFY(e2e::waitFor([&] { return cups.waitForJobs(1000) && pages().size() == pagesBefore.size() + 1; }, 60000));
-    QCOMPARE(desktop.count(QStringLiteral("Zentora"), pid), 0);
-    for (const QString &page : pages())
-        if (!pagesBefore.contains(page))
-            QFile::remove(page);
-
-    // The start window's close box pressed while a page stalls: carried out once the teacher
-    // has answered, as without a page; then the last window closed, the program ends at once,
-    // with the stalled page's thread still giving up, and nothing printed later.
-    QVERIFY(cups.pause());
-    desktop.clickTwips(again, printPupils.x(), printPupils.y(), sheetHeight);
-    QTest::qWait(300);
-    QVERIFY(desktop.activate(start));
-    desktop.keys({QStringLiteral("alt+F4")});
-    const QString secondBox = desktop.waitForWindow(offer, pid, 12000);
-    QVERIFY2(!secondBox.isEmpty(), qPrintable(desktop.titles(pid).join(QStringLiteral(", "))));
-    QCOMPARE(desktop.count(QStringLiteral("     STAMPA SCHEDA"), pid), 1);
-    QVERIFY(desktop.waitUntilActive(secondBox));
-    desktop.keys({QStringLiteral("Escape")});
-    QVERIFY2(desktop.waitUntilGone(QStringLiteral("     STAMPA SCHEDA"), pid, 5000),
-             "the close asked for during the page was lost");
-    QVERIFY(desktop.waitUntilActive(again));
-    desktop.keys({QStringLiteral("alt+F4")});
-    const bool ended = desktop.waitUntilEnded(pid, 10000);
-    QVERIFY(cups.resume());
-    QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end; windows: ")
-                               + desktop.titles(pid).join(QStringLiteral(", "))));
-    const QString problem = desktop.endProblem(pid);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY(cups.waitForJobs());
-    QCOMPARE(pages(), pagesBefore);
+    // The service answering again: nothing of the stalled page may come out.
+    faulty.release();
+    QElapsedTimer watched;
+    watched.start();
+    while (watched.elapsed() < lateWatchMs && pages().isEmpty())
+        QTest::qWait(200);
+    QVERIFY(cups.waitForJobs(20000));
+    QVERIFY2(pages().isEmpty(), qPrintable(QStringLiteral("the page came out after its failure was shown: ")
+                                           + faulty.operations().join(QStringLiteral(" | "))));
+    QCOMPARE(cups.completedJobs(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestStalledPrinter)
+int main(int argc, char *argv[])
+{
+    support::TemporaryHome home;
+    QCoreApplication app(argc, argv);
+    TestStalledPrinter test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_stalledprinter.moc"

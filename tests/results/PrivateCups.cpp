@@ -36,7 +36,7 @@ bool writeFile(const QString &path, const QString &text)
     return true;
 }
 
-QString socketPath(const QString &folder)
+QString socketIn(const QString &folder)
 {
     return folder + QStringLiteral("/cups.sock");
 }
@@ -72,7 +72,7 @@ QString PrivateCups::start()
     if (!m_dir.isValid())
         return QStringLiteral("no temporary folder: ") + m_dir.errorString();
     const QString root = m_dir.path();
-    if (socketPath(root).toLocal8Bit().size() >= 100)
+    if (socketIn(root).toLocal8Bit().size() >= 100)
         return QStringLiteral("the temporary folder's path is too long for a socket: ") + root;
     // The filters run as lp and read the queue's files from here.
     QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
@@ -91,7 +91,7 @@ QString PrivateCups::start()
                                   "DefaultShared No\n"
                                   "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                   "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                                  .arg(socketPath(root));
+                                  .arg(socketIn(root));
     QString filesConf = QStringLiteral("ServerRoot %1\n"
                                        "RequestRoot %1/spool\n"
                                        "TempDir %1/spool/tmp\n"
@@ -116,10 +116,10 @@ QString PrivateCups::start()
         return QStringLiteral("cannot write the print service's configuration in ") + root;
 
     // This process and every client started from it talk to this service only.
-    qputenv("CUPS_SERVER", socketPath(root).toLocal8Bit());
+    qputenv("CUPS_SERVER", socketIn(root).toLocal8Bit());
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
-    cupsSetServer(socketPath(root).toLocal8Bit().constData());
+    cupsSetServer(socketIn(root).toLocal8Bit().constData());
 
     m_cupsd = std::make_unique<QProcess>();
     // A test killed on time-out must not leave its print service running.
@@ -176,6 +176,9 @@ QString PrivateCups::client(const QString &program, const QStringList &arguments
     if (path.isEmpty())
         return program + QStringLiteral(" is not installed");
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CUPS_SERVER"), socketPath());
+    process.setProcessEnvironment(environment);
     process.start(path, arguments);
     if (!process.waitForFinished(60000))
         return program + QStringLiteral(" did not finish: ") + process.errorString();
@@ -239,6 +242,21 @@ void PrivateCups::removeOutput(const QString &title)
 {
     for (const QString &file : finishedPdfs(title))
         QFile::remove(file);
+}
+
+QString PrivateCups::socketPath() const
+{
+    return socketIn(m_dir.path());
+}
+
+qint64 PrivateCups::processId() const
+{
+    return running() ? m_cupsd->processId() : 0;
+}
+
+bool PrivateCups::running() const
+{
+    return m_cupsd && m_cupsd->state() == QProcess::Running;
 }
 
 QString PrivateCups::errorLog() const

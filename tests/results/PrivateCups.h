@@ -47,6 +47,10 @@ public:
     void removeOutput(const QString &title);
 
     QString folder() const { return m_dir.path(); }
+    // Where the service listens; its own clients always go there, whatever CUPS_SERVER says.
+    QString socketPath() const;
+    qint64 processId() const;
+    bool running() const;
     QString errorLog() const;
 
 private:

@@ -19,6 +19,7 @@
 #include "platform/QtPrinter.h"
 #include "platform/testing/Fakes.h"
 #include "shell/Session.h"
+#include "tests/support/MachinePrinter.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -70,26 +71,7 @@ private:
     QPointer<platform::Form> m_window;
 };
 
-// The fake platform with the machine's printer in place of the recording one.
-struct Machine
-{
-    explicit Machine(std::function<QString()> askForFile)
-        : printers(platform::makeQtPrinterProvider(
-              [this, ask = std::move(askForFile)](const QString &title) {
-                  ++filesAsked;
-                  dialogTitle = title;
-                  return ask ? ask() : QString();
-              })),
-          platform{fake.clock, fake.random, fake.messages, fake.beeper, fake.launcher, *printers}
-    {
-    }
-
-    FakePlatform fake;
-    int filesAsked = 0;
-    QString dialogTitle;
-    std::unique_ptr<platform::PrinterProvider> printers;
-    platform::Platform platform;
-};
+using Machine = support::MachinePrinter;
 
 // A series of tallyquad played through to its fortieth answer, a few of them wrong, a few
 // seconds each.
