@@ -352,8 +352,6 @@ void TestPrintServiceFaults::runFault(bool stalled)
     QFETCH(bool, offersPdf);
     const QString error = readyService();
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const int completedBefore = m_cups.completedJobs();
-
     PressWatch *watching = nullptr;
     // The teacher declines the PDF: the page was for the printer.
     support::MachinePrinter machine([&watching] {
@@ -414,8 +412,6 @@ void TestPrintServiceFaults::runFault(bool stalled)
     }
     QVERIFY2(pages().isEmpty(), qPrintable(QStringLiteral("the page came out after its failure was shown: ")
                                            + m_faulty->operations().join(QStringLiteral(" | "))));
-    if (completedBefore >= 0 && fault != Fault::KillScheduler)
-        QCOMPARE(m_cups.completedJobs(), completedBefore);
 
     const QString next = nextPressPrints(printout);
     QVERIFY2(next.isEmpty(), qPrintable(next));

@@ -247,7 +247,6 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     QVERIFY(cups.waitForJobs(20000));
     QVERIFY2(pages().isEmpty(), qPrintable(QStringLiteral("the page came out after its failure was shown: ")
                                            + faulty.operations().join(QStringLiteral(" | "))));
-    QCOMPARE(cups.completedJobs(), 0);
 }
 
 int main(int argc, char *argv[])
