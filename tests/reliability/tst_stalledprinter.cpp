@@ -198,31 +198,50 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     // Meanwhile: the print button again, and the window manager's close.
     desktop.clickTwips(printed, printButton.x(), printButton.y(), printedHeight);
     desktop.keys({QStringLiteral("alt+F4")});
-    // Minimised and brought back, the window must paint again all that the screen lost of it.
-    bool minimised = false, restored = false;
-    desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), printed},
-                 &minimised);
-    QTest::qWait(200);
-    desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), printed},
-                 &restored);
-    QTest::qWait(600);
-    const QRect areaDuring = desktop.geometry(printed);
-    const QString during = desktop.shot(QStringLiteral("2-while-the-service-stalls"));
-    const qint64 shotAt = pressed.elapsed();
-    const int windowsDuring = desktop.count(window, pid);
-
-    const QString box = waitForNewWindow(desktop, messageTitle, pid, titledBefore, boundMs + roomMs + 5000);
+    // Minimised and brought back again and again until the teacher is told, the window must each
+    // time paint again all that the screen lost of it. A picture taken as the message came is
+    // left out: the message may cover the window.
+    int looks = 0, windowsDuring = 1;
+    double leastAlike = 1;
+    bool minimisedAndRestored = true;
+    QString box;
+    qint64 shotAt = -1;
+    const auto toldNow = [&] { return !waitForNewWindow(desktop, messageTitle, pid, titledBefore, 0).isEmpty(); };
+    qint64 longestLook = 0;
+    while (!toldNow() && pressed.elapsed() < boundMs + roomMs + 5000) {
+        const qint64 lookStarted = pressed.elapsed();
+        bool minimised = false, restored = false;
+        desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), printed},
+                     &minimised);
+        QTest::qWait(150);
+        desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), printed},
+                     &restored);
+        QTest::qWait(400);
+        const QRect areaDuring = desktop.geometry(printed);
+        const QString during = desktop.shot(QStringLiteral("2-while-the-service-stalls-%1").arg(looks + 1));
+        longestLook = std::max(longestLook, pressed.elapsed() - lookStarted);
+        if (toldNow())
+            break;
+        minimisedAndRestored = minimisedAndRestored && minimised && restored;
+        leastAlike = std::min(leastAlike, alike(before, area, during, areaDuring));
+        windowsDuring = std::min(windowsDuring, desktop.count(window, pid));
+        shotAt = pressed.elapsed();
+        ++looks;
+    }
+    box = waitForNewWindow(desktop, messageTitle, pid, titledBefore, boundMs + roomMs + 5000);
     const qint64 answeredAt = pressed.elapsed();
     desktop.shot(QStringLiteral("3-message"));
     QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("no message; windows: ") +
                                         desktop.titles(pid).join(QStringLiteral(", "))));
-    QVERIFY2(answeredAt <= boundMs + roomMs, qPrintable(QStringLiteral("the message came %1 ms after the press")
-                                                           .arg(answeredAt)));
-    QVERIFY2(shotAt < answeredAt, "the page was over before the window was looked at");
-    QVERIFY2(minimised && restored, "xdotool could not minimise and restore the window");
-    const double same = alike(before, area, during, areaDuring);
-    QVERIFY2(same > 0.97, qPrintable(QStringLiteral("only %1 of the window painted while the service stalled")
-                                         .arg(same)));
+    // Seen at the end of a look at the latest: the bound holds with one look's time to spare.
+    QVERIFY2(answeredAt <= boundMs + roomMs + longestLook,
+             qPrintable(QStringLiteral("the message came %1 ms after the press (a look takes %2 ms)")
+                            .arg(answeredAt)
+                            .arg(longestLook)));
+    QVERIFY2(looks > 0 && shotAt < answeredAt, "the page was over before the window was looked at");
+    QVERIFY2(minimisedAndRestored, "xdotool could not minimise and restore the window");
+    QVERIFY2(leastAlike > 0.97, qPrintable(QStringLiteral("only %1 of the window painted while the service stalled")
+                                               .arg(leastAlike)));
     QVERIFY2(windowsDuring == 1, "the window closed under the page");
     QCOMPARE(windowsTitled(desktop, messageTitle, pid).size(), titledBefore.size() + 1);
 
