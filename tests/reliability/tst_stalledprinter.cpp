@@ -7,7 +7,8 @@
 // print-problem message. The window goes on painting what it shows, a second press and the window
 // manager's close meanwhile neither print again nor close the window under the page, the teacher
 // is told within the bound, the close is carried out once she has answered, and nothing of the
-// stalled page comes out when the service answers again.
+// stalled page comes out when the service answers again. The worksheet program's start window
+// closed during a stall the same way, and the program ending with a print still stalled.
 
 #include "tests/e2e/Desktop.h"
 #include "platform/PrintMessages.h"
@@ -266,6 +267,45 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     QVERIFY(cups.waitForJobs(20000));
     QVERIFY2(pages().isEmpty(), qPrintable(QStringLiteral("the page came out after its failure was shown: ")
                                            + faulty.operations().join(QStringLiteral(" | "))));
+    if (printout != Printout::Worksheet)
+        return;
+
+    // The start window's close box pressed while a page stalls: carried out once the teacher has
+    // answered, as without a page; then, the last window closed, the program ends at once, with
+    // the stalled page's thread still giving up, and nothing is printed later.
+    const QString start2 = desktop.waitForWindow(beneath, pid);
+    QVERIFY(desktop.activate(start2));
+    desktop.clickTwips(start2, command1.x(), command1.y(), startHeight);
+    const QString again = desktop.waitForWindow(window, pid);
+    QVERIFY2(!again.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY(desktop.waitUntilSteadilyActive(again));
+    desktop.clickTwips(again, viewPupils.x(), viewPupils.y(), sheetHeight);
+    QTest::qWait(300);
+    const QStringList offersBefore = windowsTitled(desktop, messageTitle, pid);
+    faulty.arm({stalled, Fault::Stall, 0, 0});
+    desktop.clickTwips(again, printPupils.x(), printPupils.y(), sheetHeight);
+    QVERIFY2(e2e::waitFor([&] { return faulty.struck(); }, 5000), "the printer asked the service nothing");
+    QVERIFY(desktop.activate(start2));
+    desktop.keys({QStringLiteral("alt+F4")});
+    const QString secondBox = waitForNewWindow(desktop, messageTitle, pid, offersBefore, boundMs + roomMs + 5000);
+    QVERIFY2(!secondBox.isEmpty(), qPrintable(desktop.titles(pid).join(QStringLiteral(", "))));
+    QCOMPARE(desktop.count(beneath, pid), 1);
+    QVERIFY(desktop.waitUntilActive(secondBox));
+    desktop.keys({answer});
+    QVERIFY2(desktop.waitUntilGone(beneath, pid, 5000), "the start window's close asked for during the page was lost");
+    QVERIFY(desktop.waitUntilActive(again));
+    desktop.keys({QStringLiteral("alt+F4")});
+    const bool ended = desktop.waitUntilEnded(pid, 10000);
+    faulty.release();
+    QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end; windows: ")
+                               + desktop.titles(pid).join(QStringLiteral(", "))));
+    const QString problem = desktop.endProblem(pid);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    watched.restart();
+    while (watched.elapsed() < lateWatchMs && pages().isEmpty())
+        QTest::qWait(200);
+    QVERIFY(cups.waitForJobs(20000));
+    QVERIFY2(pages().isEmpty(), "a page came out after the program ended");
 }
 
 int main(int argc, char *argv[])
