@@ -383,6 +383,8 @@ void TestPrintServiceFaults::runFault(bool stalled)
                             + QStringLiteral("; the service saw: ") + operations));
         QCOMPARE(calls[0].title, open.title());
     }
+    qInfo("told %lld ms after the press; the window painted %d times, at most %lld ms apart",
+          watch.messageAt(), watch.paints(), watch.longestStill());
     QVERIFY2(watch.messageAt() <= boundMs + roomMs,
              qPrintable(QStringLiteral("the message came %1 ms after the press").arg(watch.messageAt())));
     QVERIFY2(watch.longestStill() < 500,
