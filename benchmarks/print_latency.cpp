@@ -10,6 +10,8 @@
 
 #include "tests/results/PrivateCups.h"
 #include "tests/results/SeriesFixture.h"
+#include "tests/support/DrillWindowStandIn.h"
+#include "tests/support/MachinePrinter.h"
 
 #include "drill/ResultsView.h"
 #include "platform/Form.h"
@@ -37,34 +39,9 @@ namespace {
 
 constexpr int nextPrints = 10;
 
-class DrillWindowStandIn final : public shell::WorkingWindow
-{
-public:
-    void applyMode(int) override {}
-    void open() override
-    {
-        if (!m_window)
-            m_window = new platform::Form(QStringLiteral("FrmMolSegno"));
-        m_window->show();
-    }
-    QWidget *window() const override { return m_window.data(); }
+using support::DrillWindowStandIn;
 
-private:
-    QPointer<platform::Form> m_window;
-};
-
-struct Machine
-{
-    Machine()
-        : printers(platform::makeQtPrinterProvider(nullptr)),
-          platform{fake.clock, fake.random, fake.messages, fake.beeper, fake.launcher, *printers}
-    {
-    }
-
-    platform::testing::FakePlatform fake;
-    std::unique_ptr<platform::PrinterProvider> printers;
-    platform::Platform platform;
-};
+using Machine = support::MachinePrinter;
 
 // The press, timed to its return (the job accepted), with the longest stretch the event loop
 // did not turn meanwhile: a 1 ms timer's longest gap.
@@ -181,7 +158,7 @@ int main(int argc, char **argv)
     }
 
     int failures = 0;
-    for (const QString page : {QStringLiteral("results"), QStringLiteral("pupils"), QStringLiteral("teachers")}) {
+    for (const QString &page : {QStringLiteral("results"), QStringLiteral("pupils"), QStringLiteral("teachers")}) {
         std::vector<double> firsts, nexts, blocks;
         for (int run = 0; run < runs; ++run) {
             QProcess process;

@@ -11,6 +11,8 @@
 
 #include "tests/results/PrivateCups.h"
 #include "tests/results/SeriesFixture.h"
+#include "tests/support/DrillWindowStandIn.h"
+#include "tests/support/MachinePrinter.h"
 
 #include "drill/ResultsView.h"
 #include "platform/Form.h"
@@ -77,34 +79,9 @@ int sockets()
     return count;
 }
 
-class DrillWindowStandIn final : public shell::WorkingWindow
-{
-public:
-    void applyMode(int) override {}
-    void open() override
-    {
-        if (!m_window)
-            m_window = new platform::Form(QStringLiteral("FrmMolSegno"));
-        m_window->show();
-    }
-    QWidget *window() const override { return m_window.data(); }
+using support::DrillWindowStandIn;
 
-private:
-    QPointer<platform::Form> m_window;
-};
-
-struct Machine
-{
-    Machine()
-        : printers(platform::makeQtPrinterProvider(nullptr)),
-          platform{fake.clock, fake.random, fake.messages, fake.beeper, fake.launcher, *printers}
-    {
-    }
-
-    platform::testing::FakePlatform fake;
-    std::unique_ptr<platform::PrinterProvider> printers;
-    platform::Platform platform;
-};
+using Machine = support::MachinePrinter;
 
 // Before a print, after it, and after a second one, each once the window has settled.
 int measure(const std::function<bool()> &print)

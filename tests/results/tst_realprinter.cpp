@@ -19,6 +19,7 @@
 #include "platform/QtPrinter.h"
 #include "platform/testing/Fakes.h"
 #include "shell/Session.h"
+#include "tests/support/DrillWindowStandIn.h"
 #include "tests/support/MachinePrinter.h"
 
 #include <QApplication>
@@ -55,21 +56,7 @@ namespace {
 
 namespace msg = platform::printMessages;
 
-class DrillWindowStandIn final : public shell::WorkingWindow
-{
-public:
-    void applyMode(int) override {}
-    void open() override
-    {
-        if (!m_window)
-            m_window = new platform::Form(QStringLiteral("FrmMolSegno"));
-        m_window->show();
-    }
-    QWidget *window() const override { return m_window.data(); }
-
-private:
-    QPointer<platform::Form> m_window;
-};
+using support::DrillWindowStandIn;
 
 using Machine = support::MachinePrinter;
 
