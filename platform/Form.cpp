@@ -41,10 +41,20 @@ Form::Form(const QString &objectName, QWidget *parent) : QMainWindow(parent), m_
     setBorder(Border::Sizeable);
 }
 
-double fittingScale(const QSize &client, int menuBar, const QMargins &frame, const QRect &available)
+bool plausibleFrame(const QMargins &frame, const QRect &available)
+{
+    // Read while the window manager is still reparenting or sizing its frame (KWin, under load),
+    // the margins came out negative, which made the next window think a small screen had room.
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0
+           && frame.left() + frame.right() < available.width() / 2 && frame.top() + frame.bottom() < available.height() / 2;
+}
+
+double fittingScale(const QSize &client, int menuBar, const QMargins &given, const QRect &available)
 {
     if (client.isEmpty())
         return 1.0;
+    const QMargins frame(std::max(0, given.left()), std::max(0, given.top()), std::max(0, given.right()),
+                         std::max(0, given.bottom()));
     const double across = double(available.width() - frame.left() - frame.right()) / client.width();
     const double down = double(available.height() - frame.top() - frame.bottom() - menuBar) / client.height();
     return std::clamp(std::min(across, down), smallestScale, 1.0);
@@ -134,7 +144,7 @@ void Form::keepFrameOnScreen()
     // seconds after the window manager had framed the window where it stood.
     QWindow *window = windowHandle();
     const QRect frame = window ? window->frameGeometry() : frameGeometry();
-    if (window && m_border != Border::None && !window->frameMargins().isNull()) {
+    if (window && m_border != Border::None && plausibleFrame(window->frameMargins(), available)) {
         seenFrame = window->frameMargins();
         frameSeen = true;
     }

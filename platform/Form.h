@@ -18,6 +18,9 @@ enum class Border {
 // that its title bar and menu stay within reach.
 QPoint placeOnScreen(const QSize &frame, const QRect &available);
 
+// Whether frame margins read from the window system can be a real frame on that screen.
+bool plausibleFrame(const QMargins &frame, const QRect &available);
+
 // The scale, at most 1, at which a client area of `client` pixels (at the screen's own scale)
 // fits the available area together with what does not shrink with it: the frame around the
 // window and the menu bar above the client.

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void placeOnScreen();
     void fittingScale_data();
     void fittingScale();
+    void plausibleFrame_data();
+    void plausibleFrame();
     void windowsFitTheScreen_data();
     void windowsFitTheScreen();
     void windowsKeepTheirTitleBarOnScreen_data();
@@ -95,6 +97,28 @@ void ScreenPlaceTest::fittingScale_data()
     QTest::newRow("no readable scale left: the smallest") << QSize(800, 600) << 20 << frame << QRect(0, 0, 100, 80)
                                                           << 0.25;
     QTest::newRow("nothing to fit") << QSize() << 20 << frame << QRect(0, 0, 640, 480) << 1.0;
+    // The worksheet window on 640 x 480 under KWin, after a frame read mid-reparent.
+    QTest::newRow("a frame read with negative sides gives no room")
+        << QSize(794, 556) << 19 << QMargins(0, 0, -160, -100) << QRect(0, 0, 640, 480) << 640.0 / 794;
+}
+
+void ScreenPlaceTest::plausibleFrame_data()
+{
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("a title bar and borders") << QMargins(4, 32, 4, 4) << true;
+    QTest::newRow("a title bar alone") << QMargins(0, 24, 0, 0) << true;
+    QTest::newRow("no frame: nothing learnt") << QMargins() << false;
+    QTest::newRow("a side read negative") << QMargins(0, 0, -160, 0) << false;
+    QTest::newRow("as wide as half the screen") << QMargins(160, 20, 160, 4) << false;
+    QTest::newRow("as tall as half the screen") << QMargins(4, 200, 4, 40) << false;
+}
+
+void ScreenPlaceTest::plausibleFrame()
+{
+    QFETCH(QMargins, frame);
+    QFETCH(bool, expected);
+    QCOMPARE(platform::plausibleFrame(frame, QRect(0, 0, 640, 480)), expected);
 }
 
 void ScreenPlaceTest::fittingScale()
