@@ -35,11 +35,9 @@ if [[ -z ${ACCESSIBILITY_WORK:-} ]]; then
   export ACCESSIBILITY_WORK=$work XDG_RUNTIME_DIR=$work/runtime HOME=$work/home LC_ALL=C.UTF-8
   mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
-  xvfb=$!
-  for _ in $(seq 200); do [[ -s $work/display ]] && break; sleep 0.05; done
-  [[ -s $work/display ]] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-  export DISPLAY=:$(head -n1 "$work/display")
+  source "$here/../support/xvfb.sh"
+  start_xvfb "$work/xvfb.log" -screen 0 1280x1024x24 || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+  xvfb=$xvfb_pid
   # A session bus of our own, so no desktop's screen reader or bus is involved.
   status=0
   dbus-run-session -- bash "$0" "$@" 2> >(grep -v -E 'dbus-daemon\[[0-9]+\]|SpiRegistry daemon' >&2) || status=$?

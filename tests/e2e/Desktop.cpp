@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Desktop.h"
 
+#include "tests/support/XDisplay.h"
+
 #include "Processes.h"
 
 #include <QDir>
@@ -130,33 +132,32 @@ QString Desktop::start()
         install.exitCode() != 0)
         return QStringLiteral("cmake --install failed: ") + QString::fromLocal8Bit(install.readAll());
 
-    // -displayfd picks a free display and writes its number on standard output. A server that
-    // resets when its last client leaves would drop a client connecting just then: the checks
-    // below come and go before the window manager stays.
-    auto xvfb = std::make_unique<QProcess>();
-    xvfb->setChildProcessModifier(endWithParent);
-    xvfb->setStandardErrorFile(work.filePath(QStringLiteral("logs/Xvfb.log")));
-    xvfb->start(QStringLiteral("Xvfb"),
-                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                 QStringLiteral("0"),
-                 QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()), QStringLiteral("-dpi"),
-                 QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    QProcess *x = xvfb.get();
-    m_pids.push_back(x->processId());
-    m_processes.push_back(std::move(xvfb));
-    m_logs.push_back(work.filePath(QStringLiteral("logs/Xvfb.log")));
-    QByteArray number;
-    if (!waitFor(
-            [&] {
-                x->waitForReadyRead(50);
-                number += x->readAllStandardOutput();
-                return number.contains('\n') || x->state() == QProcess::NotRunning;
-            },
-            20000) ||
-        !number.contains('\n'))
-        return QStringLiteral("Xvfb did not start: ") +
-               readAll(work.filePath(QStringLiteral("logs/Xvfb.log")));
-    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    // A server that resets when its last client leaves would drop a client connecting just then:
+    // the checks below come and go before the window manager stays.
+    const QString xvfbLog = work.filePath(QStringLiteral("logs/Xvfb.log"));
+    m_display = support::startXDisplay(
+        [&](const QStringList &display) {
+            auto xvfb = std::make_unique<QProcess>();
+            xvfb->setChildProcessModifier(endWithParent);
+            xvfb->setStandardErrorFile(xvfbLog);
+            xvfb->start(QStringLiteral("Xvfb"),
+                        display + QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
+                                              QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
+                                              QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                                              QStringLiteral("tcp"), QStringLiteral("-noreset")});
+            QProcess *x = xvfb.get();
+            m_pids.push_back(x->processId());
+            m_processes.push_back(std::move(xvfb));
+            m_logs.push_back(xvfbLog);
+            return x;
+        },
+        [](QProcess *x) {
+            x->kill();
+            x->waitForFinished(5000);
+        },
+        {});
+    if (m_display.isEmpty())
+        return QStringLiteral("Xvfb did not start: ") + readAll(xvfbLog);
 
     const WindowManager *known = findWindowManager(m_windowManager);
     if (!known)

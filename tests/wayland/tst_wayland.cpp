@@ -10,6 +10,7 @@
 #include "PdfText.h"
 #include "PrivateCups.h"
 #include "tests/e2e/Processes.h"
+#include "tests/support/XDisplay.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -166,15 +167,21 @@ public:
         QDir().mkpath(m_dir.filePath(QStringLiteral("home")));
 
         // Larger than the compositor's window, so that the pointer can enter it from outside.
-        QProcess *xvfb = startProcess(QStringLiteral("Xvfb"),
-                                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                       QStringLiteral("0"), QStringLiteral("1400x1100x24"), QStringLiteral("-nolisten"),
-                                       QStringLiteral("tcp"), QStringLiteral("-noreset")},
-                                      {});
-        if (!waitFor([&] { return xvfb->canReadLine() || xvfb->state() == QProcess::NotRunning; }, 10000) ||
-            !xvfb->canReadLine())
-            return QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(xvfb->readAllStandardError());
-        m_outer = u':' + QString::fromLatin1(xvfb->readLine().trimmed());
+        m_outer = support::startXDisplay(
+            [this](const QStringList &display) {
+                return startProcess(QStringLiteral("Xvfb"),
+                                    display + QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
+                                                          QStringLiteral("1400x1100x24"), QStringLiteral("-nolisten"),
+                                                          QStringLiteral("tcp"), QStringLiteral("-noreset")},
+                                    {});
+            },
+            [](QProcess *x) {
+                x->kill();
+                x->waitForFinished(5000);
+            },
+            {});
+        if (m_outer.isEmpty())
+            return QStringLiteral("Xvfb did not start");
 
         const QString error = compositor() == Compositor::Mutter ? startMutter() : startWeston();
         if (!error.isEmpty())
