@@ -3,7 +3,7 @@
 
 #include "Formatting.h"
 
-#include "platform/Looks.h"
+#include "platform/Colours.h"
 #include "platform/Platform.h"
 
 namespace drill {

@@ -4,7 +4,8 @@
 #include "Generators.h"
 #include "Operation.h"
 
-#include "platform/Controls.h"
+#include "platform/TextStyle.h"
+#include "platform/Twips.h"
 #include "shell/Program.h"
 
 #include <QString>

@@ -1,33 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TextStyle.h"
+#include "Twips.h"
+
 #include <QColor>
 #include <QComboBox>
 #include <QString>
 #include <QWidget>
-
-#include <cstdint>
 
 class QLabel;
 class QPushButton;
 class QGroupBox;
 
 namespace platform {
-
-struct Place // twips: left, top, width, height
-{
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-struct TextStyle
-{
-    QString family;
-    double points = 0;
-    bool bold = false;
-};
 
 // Small builders for the controls that every window places by name and position.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Place place);

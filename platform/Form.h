@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Border.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
 namespace platform {
-
-enum class Border {
-    Sizeable,             // normal frame, can be resized
-    FixedSingle,          // title bar, fixed size
-    FixedSingleUnmovable, // as FixedSingle, and the window snaps back if moved
-    None,                 // no title bar and no task bar entry
-};
 
 // Where a window whose frame has the given size goes on a screen's available area: centred
 // along each side it fits, and against the area's top or left edge along a side it does not, so

@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Colours.h"
+#include "TextStyle.h"
+#include "Twips.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
 
-#include <cstdint>
-
 class QWidget;
 
 namespace platform {
-
-// A colour in the toolkit notation &H00BBGGRR& (blue, green, red from the high byte down).
-// With the top bit set (&H800000nn&) it names a system colour instead.
-QColor bgr(std::uint32_t value);
-
-// Twips (1/1440 inch) to pixels by the screen's logical DPI, and to device units by a resolution.
-int twipsToPixels(int twips);
-int twipsToDevice(int twips, int dotsPerInch);
-QRect twipsRect(int left, int top, int width, int height);
 
 // A window too large for its screen is laid out smaller: its twips and the points of its fonts
 // are converted at `scale` (at most 1) times the screen's own. The scale is the window's, read
@@ -40,8 +33,5 @@ void setBackground(QWidget *widget, const QColor &colour);
 void setForeground(QWidget *widget, const QColor &colour);
 // Face of a push button; buttons in the programs show their face colour.
 void setButtonFace(QWidget *button, const QColor &colour);
-
-// Font by family and size in points, never pixels.
-QFont pointFont(const QString &family, double points, bool bold = false);
 
 } // namespace platform

@@ -3,8 +3,9 @@
 
 #include "Program.h"
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/Border.h"
+#include "platform/TextStyle.h"
+#include "platform/Twips.h"
 
 #include <QString>
 #include <QStringList>

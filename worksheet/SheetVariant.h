@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/TextStyle.h"
+#include "platform/Twips.h"
 #include "shell/Program.h"
 
 #include <QString>
