@@ -7,6 +7,7 @@
 
 #include "drill/DrillWindow.h"
 #include "programs/Assembly.h"
+#include "results/ResultsLayout.h"
 
 #include "platform/FastRandom.h"
 #include "platform/QtPlatform.h"
@@ -54,7 +55,7 @@ void series(benchmark::State &state, Program program)
     // is done by then.
     QTest::qWait(1000);
     auto *window = qobject_cast<drill::DrillWindow *>(session.working().window());
-    auto *box = window->findChild<QLineEdit *>(session.variant().drill.answerBoxName);
+    auto *box = window->findChild<QLineEdit *>(drill::drillVariant(program).answerBoxName);
     std::map<std::string, Times> times;
     for (auto _ : state) {
         // The end-of-series answer that keeps the drill window open.
@@ -65,7 +66,7 @@ void series(benchmark::State &state, Program program)
         // opened, which the pupil leaves with its button.
         QWidget *results = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != window && w->isVisible() && w->objectName() == session.variant().drill.resultsWindow)
+            if (w != window && w->isVisible() && w->objectName() == results::resultsLayout(program).windowName)
                 results = w;
         if (results)
             times["results left, new series"].add(

@@ -20,10 +20,10 @@ const QString wrongVerdict = QStringLiteral("E r r a t o");
 
 } // namespace
 
-DrillFlow::DrillFlow(const shell::ProgramVariant &program, const DrillVariant &variant,
+DrillFlow::DrillFlow(const DrillVariant &variant,
                      const shell::PracticeSettings &settings, platform::Platform &platform, DrillRecords &records,
                      CurrentOperation &current)
-    : m_program(program), m_variant(variant), m_settings(settings), m_platform(platform), m_records(records),
+    : m_variant(variant), m_settings(settings), m_platform(platform), m_records(records),
       m_current(current)
 {
     // The window as designed, before the theme and the first series paint it.
@@ -46,11 +46,11 @@ void DrillFlow::applyTheme(int modeIndex)
     const shell::DrillTheme theme = shell::drillTheme(modeIndex);
     m_screen.windowBack = theme.background;
     m_screen.panelBack = theme.background;
-    if (m_program.drill.themeSetsAnswerText)
+    if (m_variant.themeSetsAnswerText)
         m_screen.answerText = bgr(0x00004080);
     m_screen.frameBack = theme.panel;
     m_screen.paintedButtonFace = theme.panel;
-    m_screen.paintsExerciseAndView = m_program.drill.themePaintsExerciseAndView;
+    m_screen.paintsExerciseAndView = m_variant.themePaintsExerciseAndView;
 }
 
 void DrillFlow::newSeries()
@@ -64,7 +64,7 @@ void DrillFlow::newSeries()
         m_screen.headerText = bgr(*m_variant.headerSeriesText);
     m_screen.answerText = bgr(m_variant.newOperationAnswerText);
 
-    m_screen.header = headerLine(m_program.drill.header, m_settings.rangeMin, m_settings.rangeMax);
+    m_screen.header = headerLine(m_variant.header, m_settings.rangeMin, m_settings.rangeMax);
 
     p.progressive = 1;
     p.operationNo = 1;
@@ -233,7 +233,7 @@ DrillFlow::Outcome DrillFlow::check(const QString &answer)
         m_screen.verificaVisible = false;
         if (m_variant.checkFocusesNextOperation)
             m_screen.focus = Focus::NextOperation;
-        m_screen.prompt = m_program.drill.nextOperationPrompt;
+        m_screen.prompt = m_variant.nextOperationPrompt;
     }
 
     const long long partial = elapsedSeconds(p.startTime, m_platform.clock.steadySeconds());

@@ -7,7 +7,6 @@
 #include "Records.h"
 
 #include "shell/PracticeSettings.h"
-#include "shell/ProgramVariant.h"
 
 namespace platform {
 struct Platform;
@@ -20,7 +19,7 @@ namespace drill {
 class DrillFlow
 {
 public:
-    DrillFlow(const shell::ProgramVariant &program, const DrillVariant &variant, const shell::PracticeSettings &settings,
+    DrillFlow(const DrillVariant &variant, const shell::PracticeSettings &settings,
               platform::Platform &platform, DrillRecords &records, CurrentOperation &current);
 
     const DrillScreen &screen() const { return m_screen; }
@@ -66,7 +65,6 @@ private:
     void readyForAnswer();
     const GeneratorTable &tableFor(Operator op) const;
 
-    const shell::ProgramVariant &m_program;
     const DrillVariant &m_variant;
     const shell::PracticeSettings &m_settings;
     platform::Platform &m_platform;

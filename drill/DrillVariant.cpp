@@ -4,7 +4,8 @@
 
 #include "DrillVariant.h"
 
-#include <array>
+#include "shell/ProgramTable.h"
+
 #include <stdexcept>
 
 namespace drill {
@@ -80,6 +81,18 @@ DrillVariant tallyquad()
     DrillVariant v;
     v.program = Program::tallyquad;
     v.numbering = numbered({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    v.windowName = QStringLiteral("FrmMolSegno");
+    v.title = QStringLiteral("ESERCIZI SULLE Zentora");
+    v.nextOperationCaption = QStringLiteral("N u o v a  o p e r a z i o n e  ");
+    v.nextOperationPrompt = QStringLiteral("Clicca sul pulsante Nuova operazione");
+    v.viewCaption = QStringLiteral("Visualizza/ stampa");
+    v.fineCaption = QStringLiteral("Esci");
+    v.viewMenuEntry = QStringLiteral("Visualizza");
+    v.menuSeparator = false;
+    v.placeholderName = QStringLiteral("cmdSfondo");
+    v.viewButtonName = QStringLiteral("cmdStampa");
+    v.answerBoxName = QStringLiteral("TxtRisultato");
+    v.header = HeaderStyle::TwoBlanksPlain;
     v.sums = &livello2Table();
     v.products = &livello1Table();
     v.pairDrawn = PairDrawn::ByVisualizza;
@@ -108,9 +121,42 @@ DrillVariant common(Program program, ViewButton view, const QString &signFamily)
     return v;
 }
 
+// The texts of the two subtraction drills.
+void subtractionTexts(DrillVariant &v)
+{
+    v.windowName = QStringLiteral("FrmOperativoMeno");
+    v.title = QStringLiteral("ESERCIZI SULLE Millaro");
+    v.nextOperationCaption = QStringLiteral("N u o v a   s o t t r a z i o n e");
+    v.nextOperationPrompt = QStringLiteral("Clicca sul pulsante Nuova sottrazione");
+    v.viewCaption = QStringLiteral("Visualizza  esercizio");
+    v.fineCaption = QStringLiteral("Esci");
+    v.viewMenuEntry = QStringLiteral("Stampa");
+    v.placeholderName = QStringLiteral("cmdSfondo");
+    v.viewButtonName = QStringLiteral("CmdStampa");
+    v.answerBoxName = QStringLiteral("TxtRisultato");
+    v.header = HeaderStyle::OneBlankPlain;
+    v.themeSetsAnswerText = true;
+}
+
+// The texts of the two multiplication drills, but for the title and the view button's caption.
+void multiplicationTexts(DrillVariant &v)
+{
+    v.windowName = QStringLiteral("FrmOperativoPer");
+    v.nextOperationCaption = QStringLiteral("N u o v a   m o l t i p l i c a z i o n e ");
+    v.nextOperationPrompt = QStringLiteral("Clicca sul pulsante Nuova moltiplicazione");
+    v.fineCaption = QStringLiteral("Esci");
+    v.viewMenuEntry = QStringLiteral("Visualizza");
+    v.placeholderName = QStringLiteral("CmdSfondo");
+    v.viewButtonName = QStringLiteral("CmdStampa");
+    v.answerBoxName = QStringLiteral("txtRisultato");
+    v.header = HeaderStyle::OneBlankSigned;
+}
+
 DrillVariant tallyupdown()
 {
     DrillVariant v = common(Program::tallyupdown, ViewButton::LeftOfFine, times);
+    subtractionTexts(v);
+    v.themePaintsExerciseAndView = false;
     v.numbering = numbered({2, 1, 5, 6, 7, 8});
     v.sums = &livelloTableUpDown();
     v.pairDrawn = PairDrawn::ByCaller;
@@ -125,6 +171,17 @@ DrillVariant tallyupdown()
 DrillVariant tallyup()
 {
     DrillVariant v = common(Program::tallyup, ViewButton::LeftOfFine, times);
+    v.windowName = QString::fromUtf8("FrmOperativoPiù");
+    v.title = QStringLiteral("ESERCIZI SULLE ADDIZIONI");
+    v.nextOperationCaption = QStringLiteral("N u o v a   a d d i z i o n e ");
+    v.nextOperationPrompt = QStringLiteral("Clicca sul pulsante Nuova addizione");
+    v.viewCaption = QStringLiteral("Visualizza o Stampa esercizio");
+    v.fineCaption = QStringLiteral("E S C I ");
+    v.placeholderName = QStringLiteral("cmdSfondo");
+    v.viewButtonName = QStringLiteral("CmdStampa");
+    v.answerBoxName = QStringLiteral("TxtRisultato");
+    v.header = HeaderStyle::OneBlankSigned;
+    v.themeSetsAnswerText = true;
     v.numbering = numbered({1, 5, 6});
     v.sums = &livelloTableUp();
     v.reseedBeforeTypeDraw = true;
@@ -146,6 +203,9 @@ DrillVariant tallyup()
 DrillVariant tallytimesplit()
 {
     DrillVariant v = common(Program::tallytimesplit, ViewButton::FarRight, arial);
+    multiplicationTexts(v);
+    v.title = QStringLiteral("ESERCIZI SULLE Tresko");
+    v.viewCaption = QStringLiteral("Stampa");
     v.numbering = numbered({3, 4, 9, 10, 11, 12});
     v.products = &livello1Table();
     v.reseedBeforeTypeDraw = true;
@@ -161,6 +221,7 @@ DrillVariant tallytimesplit()
 DrillVariant tallydown()
 {
     DrillVariant v = common(Program::tallydown, ViewButton::LeftOfFine, times);
+    subtractionTexts(v);
     v.numbering = {catalogueEntry(2), reversedSubtractionEntry(7), reversedSubtractionEntry(8)};
     v.sums = &livelloTableDown();
     v.pairDrawn = PairDrawn::ByCaller;
@@ -177,6 +238,18 @@ DrillVariant tallydown()
 DrillVariant tallysplit()
 {
     DrillVariant v = common(Program::tallysplit, ViewButton::FarRight, arial);
+    v.windowName = QStringLiteral("FrmOperativoDiviso");
+    v.title = QStringLiteral("ESERCIZI SULLE Quintel");
+    v.nextOperationCaption = QStringLiteral("N u o v a   d i v i s i o n e ");
+    v.nextOperationPrompt = QStringLiteral("Clicca sul pulsante Nuova divisione");
+    v.viewCaption = QStringLiteral("Stampa");
+    v.fineCaption = QStringLiteral("Esci");
+    v.viewMenuEntry = QStringLiteral("Visualizza");
+    v.menuSeparator = false;
+    v.placeholderName = QStringLiteral("cmdSfondo");
+    v.viewButtonName = QStringLiteral("cmdStampa");
+    v.answerBoxName = QStringLiteral("txtRisultato");
+    v.header = HeaderStyle::OneBlankSigned;
     v.numbering = numbered({4, 11, 12});
     v.products = &livello1Table();
     v.reseedBeforeTypeDraw = true;
@@ -191,6 +264,9 @@ DrillVariant tallysplit()
 DrillVariant tallytimes()
 {
     DrillVariant v = common(Program::tallytimes, ViewButton::LeftOfFine, arial);
+    multiplicationTexts(v);
+    v.title = QStringLiteral("ESERCIZI SULLE Oberix");
+    v.viewCaption = QStringLiteral("Visualizza esercizio");
     v.numbering = numbered({3, 9, 10});
     v.products = &livello1Table();
     v.pairDrawn = PairDrawn::ByCaller;
@@ -206,10 +282,13 @@ DrillVariant tallytimes()
 
 const DrillVariant &drillVariant(Program program)
 {
-    static const std::array<DrillVariant, 7> rows{tallyquad(), tallyupdown(), tallyup(), tallytimesplit(),
-                                                  tallydown(), tallysplit(), tallytimes()};
-    // The drill programs are the first seven of the enum.
-    return rows.at(std::size_t(program));
+    static const shell::ProgramTable<DrillVariant> rows{
+        {Program::tallyquad, tallyquad()},   {Program::tallyupdown, tallyupdown()},
+        {Program::tallyup, tallyup()},       {Program::tallytimesplit, tallytimesplit()},
+        {Program::tallydown, tallydown()},   {Program::tallysplit, tallysplit()},
+        {Program::tallytimes, tallytimes()},
+    };
+    return rows[program];
 }
 
 const CatalogueEntry &entryForType(const DrillVariant &variant, int typeNumber)

@@ -57,10 +57,33 @@ struct LogLineForm
     bool markBeforeTime = false;
 };
 
+enum class HeaderStyle {
+    TwoBlanksPlain, // "  Operazione ... da 1 a 30"
+    OneBlankPlain,  // " Operazione ... da 1 a 30"
+    OneBlankSigned, // " Operazione ... da 1 a 10", bounds in sign-position text
+};
+
 // What one drill program does differently from the others, as data.
 struct DrillVariant
 {
     shell::Program program = shell::Program::tallyquad;
+
+    // The drill window's names and texts.
+    QString windowName;
+    QString title;
+    QString nextOperationCaption;
+    QString nextOperationPrompt;
+    QString viewCaption;
+    QString fineCaption;
+    QString viewMenuEntry; // empty: the entry never shows
+    bool menuSeparator = true;
+    QString placeholderName; // cmdSfondo or CmdSfondo
+    QString viewButtonName;  // cmdStampa or CmdStampa
+    QString answerBoxName;   // TxtRisultato or txtRisultato
+    HeaderStyle header = HeaderStyle::OneBlankPlain;
+    bool themeSetsAnswerText = false; // the theme also sets the answer box text to &H00004080
+    bool themePaintsExerciseAndView = true;
+
     std::vector<CatalogueEntry> numbering; // index 0 is type number 1
 
     const GeneratorTable *sums = nullptr;     // addition and subtraction types

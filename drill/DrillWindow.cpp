@@ -216,8 +216,8 @@ private:
 
 DrillWindow::DrillWindow(shell::Session &session, const DrillVariant &variant, DrillRecords &records,
                          CurrentOperation &current, std::function<void()> openResults)
-    : platform::Form(session.variant().drill.drillWindow), m_session(session), m_variant(variant),
-      m_flow(session.variant(), variant, session.settings(), session.platform(), records, current),
+    : platform::Form(variant.windowName), m_session(session), m_variant(variant),
+      m_flow(variant, session.settings(), session.platform(), records, current),
       m_openResults(std::move(openResults))
 {
     build();
@@ -236,7 +236,7 @@ QLabel *DrillWindow::label(QWidget *parent, const char *name, const QString &tex
 
 void DrillWindow::build()
 {
-    const shell::DrillRow &row = m_session.variant().drill;
+    const DrillVariant &row = m_variant;
     setWindowTitle(row.title);
     setBorder(platform::Border::FixedSingle);
     setClientTwips(clientWidth, clientHeight);
@@ -301,7 +301,7 @@ void DrillWindow::buildPanel()
     m_sign = sign("LblSegno", {3180, l.signTop, 855, 1815});
     const Place answerPlace{4050, l.answerTop, 3015, 1845};
     platform::Platform &machine = m_session.platform();
-    m_answer = new AnswerBox(m_panel, m_session.variant().drill.answerBoxName, m_variant.answerLength,
+    m_answer = new AnswerBox(m_panel, m_variant.answerBoxName, m_variant.answerLength,
                              [&machine] { machine.beeper.beep(); });
     platform::placeTwips(m_answer, answerPlace.left, answerPlace.top, answerPlace.width, answerPlace.height);
     platform::setStyle(m_answer, big);
@@ -320,7 +320,7 @@ void DrillWindow::buildPanel()
 
 void DrillWindow::buildButtons()
 {
-    const shell::DrillRow &row = m_session.variant().drill;
+    const DrillVariant &row = m_variant;
     const DrillLayout &l = m_variant.layout;
     QWidget *area = client();
     auto button = [&](const QString &name, const QString &caption, Place place, const TextStyle &style) {
@@ -438,12 +438,12 @@ void DrillWindow::buildMenu()
     const shell::ProgramVariant &v = m_session.variant();
     QMenu *file = menuBar()->addMenu(v.start.fileMenu);
     file->setObjectName(QStringLiteral("mnuFile"));
-    const QString entry = v.drill.viewMenuEntry;
+    const QString entry = m_variant.viewMenuEntry;
     m_viewEntry = file->addAction(entry.isEmpty() ? QStringLiteral("Visualizza") : entry);
     m_viewEntry->setObjectName(QStringLiteral("mnuVisualizza"));
     m_viewEntry->setVisible(!entry.isEmpty());
     connect(m_viewEntry, &QAction::triggered, this, &DrillWindow::view);
-    if (v.drill.menuSeparator)
+    if (m_variant.menuSeparator)
         file->addSeparator()->setObjectName(QStringLiteral("mnuSeparatore"));
     QAction *esci = file->addAction(QStringLiteral("Esci"));
     esci->setObjectName(QStringLiteral("mnuEsci"));

@@ -61,17 +61,17 @@ Presentation present(const DrillVariant &variant, const CatalogueEntry &entry, i
     return p;
 }
 
-QString headerLine(shell::HeaderStyle style, int rangeMin, int rangeMax)
+QString headerLine(HeaderStyle style, int rangeMin, int rangeMax)
 {
     const QString prefix = QStringLiteral("Operazione con numero massimo da ");
     switch (style) {
-    case shell::HeaderStyle::TwoBlanksPlain:
+    case HeaderStyle::TwoBlanksPlain:
         return QStringLiteral("  ") + prefix + QString::number(rangeMin) + QStringLiteral(" a ") +
                QString::number(rangeMax);
-    case shell::HeaderStyle::OneBlankPlain:
+    case HeaderStyle::OneBlankPlain:
         return QStringLiteral(" ") + prefix + QString::number(rangeMin) + QStringLiteral(" a ") +
                QString::number(rangeMax);
-    case shell::HeaderStyle::OneBlankSigned:
+    case HeaderStyle::OneBlankSigned:
         return QStringLiteral(" ") + prefix + signPositionText(rangeMin) + QStringLiteral(" a") +
                signPositionText(rangeMax);
     }

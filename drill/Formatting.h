@@ -4,8 +4,6 @@
 #include "DrillVariant.h"
 #include "Operation.h"
 
-#include "shell/ProgramVariant.h"
-
 #include <QString>
 
 namespace drill {
@@ -39,7 +37,7 @@ Presentation present(const DrillVariant &variant, const CatalogueEntry &entry, i
 QString recordHead(const CatalogueEntry &entry, int n1, int n2, bool tightDivisionResult);
 
 // Label2 of a new series.
-QString headerLine(shell::HeaderStyle style, int rangeMin, int rangeMax);
+QString headerLine(HeaderStyle style, int rangeMin, int rangeMax);
 
 // ---- The check ----------------------------------------------------------------------------
 

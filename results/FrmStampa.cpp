@@ -55,7 +55,7 @@ QList<QFont> FrmStampa::fonts()
 }
 
 FrmStampa::FrmStampa(shell::Session &session, drill::DrillRecords &records, QWidget *returnTo)
-    : platform::Form(session.variant().drill.resultsWindow), m_session(session), m_records(records),
+    : platform::Form(resultsLayout(session.variant().program).windowName), m_session(session), m_records(records),
       m_returnTo(returnTo)
 {
     build();

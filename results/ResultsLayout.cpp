@@ -1,32 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultsLayout.h"
 
-#include <stdexcept>
+#include "shell/ProgramTable.h"
 
 namespace results {
 
 namespace {
 
-using shell::Program;
+ResultsLayout layout(const char *windowName, int labelWidth)
+{
+    ResultsLayout l;
+    l.windowName = QString::fromUtf8(windowName);
+    l.labelWidth = labelWidth;
+    return l;
+}
 
-const std::array<ResultsLayout, 7> layouts{{
-    {Program::tallyquad, 2535, {450, 3210, 5970, 8850}, 930, 900},
-    {Program::tallyupdown, 2535, {450, 3210, 5970, 8850}, 930, 900},
-    {Program::tallyup, 2835, {450, 3210, 5970, 8850}, 930, 900},
-    {Program::tallytimesplit, 2535, {450, 3210, 5970, 8850}, 930, 900},
-    {Program::tallydown, 2835, {225, 3105, 5970, 8850}, 900, 900},
-    {Program::tallysplit, 2535, {450, 3210, 5970, 8850}, 930, 900},
-    {Program::tallytimes, 2835, {450, 3210, 5970, 8850}, 930, 900},
-}};
+ResultsLayout tallydown()
+{
+    ResultsLayout l = layout("FrmStampaPiu", 2835);
+    l.columnLefts = {225, 3105, 5970, 8850};
+    l.firstRowTopLeft = 900;
+    return l;
+}
 
 } // namespace
 
 const ResultsLayout &resultsLayout(shell::Program program)
 {
-    for (const ResultsLayout &layout : layouts)
-        if (layout.program == program)
-            return layout;
-    throw std::out_of_range("this program has no results window");
+    using shell::Program;
+    static const shell::ProgramTable<ResultsLayout> layouts{
+        {Program::tallyquad, layout("FrmStampa", 2535)},
+        {Program::tallyupdown, layout("FrmStampaPiu", 2535)},
+        {Program::tallyup, layout("FrmStampa", 2835)},
+        {Program::tallytimesplit, layout("FrmStampaPiu", 2535)},
+        {Program::tallydown, tallydown()},
+        {Program::tallysplit, layout("FrmStampaPiu", 2535)},
+        {Program::tallytimes, layout("FrmStampaPiu", 2835)},
+    };
+    return layouts[program];
 }
 
 platform::Place lineLabelPlace(const ResultsLayout &layout, int index)

@@ -4,19 +4,21 @@
 #include "platform/Controls.h"
 #include "shell/Program.h"
 
+#include <QString>
+
 #include <array>
 
 namespace results {
 
-// Where a drill program's results window puts its forty line labels: one column of ten per
-// exercise. The only thing in the window that differs between the seven programs.
+// What differs between the seven programs' results windows: the form's name, and where it puts
+// its forty line labels, one column of ten per exercise.
 struct ResultsLayout
 {
-    shell::Program program;
-    int labelWidth;
-    std::array<int, 4> columnLefts;
-    int firstRowTopLeft;  // columns 1 and 2
-    int firstRowTopRight; // columns 3 and 4
+    QString windowName;
+    int labelWidth = 2535;
+    std::array<int, 4> columnLefts{450, 3210, 5970, 8850};
+    int firstRowTopLeft = 930;  // columns 1 and 2
+    int firstRowTopRight = 900; // columns 3 and 4
 };
 
 constexpr int lineLabelCount = 40;

@@ -185,7 +185,7 @@ void FrmInizio::applyModeStep()
         settings.panelColour = drillTheme(index).panel;
     } else {
         settings.modeCaption = mode.instruction;
-        settings.objective = v.worksheet.objective;
+        settings.objective = v.objective;
     }
     m_session.working().applyMode(index);
 }

@@ -82,43 +82,6 @@ struct StartWindowRow
     platform::Place imagePlace;
 };
 
-enum class HeaderStyle {
-    TwoBlanksPlain, // "  Operazione ... da 1 a 30"
-    OneBlankPlain,  // " Operazione ... da 1 a 30"
-    OneBlankSigned, // " Operazione ... da 1 a 10", bounds in sign-position text
-};
-
-// What the drill programs' windows take from their row.
-struct DrillRow
-{
-    QString drillWindow;   // form name
-    QString resultsWindow; // form name
-    QString title;
-    QString nextOperationCaption;
-    QString nextOperationPrompt;
-    QString viewCaption;
-    QString fineCaption;
-    QString viewMenuEntry; // empty: the entry never shows
-    bool menuSeparator = true;
-    bool themeSetsAnswerText = false; // theme also sets the answer box text to &H00004080
-    bool themePaintsExerciseAndView = true;
-    QString placeholderName; // cmdSfondo or CmdSfondo
-    QString viewButtonName;  // cmdStampa or CmdStampa
-    QString answerBoxName;   // TxtRisultato or txtRisultato
-    HeaderStyle header = HeaderStyle::OneBlankPlain;
-};
-
-// What the worksheet programs' windows take from their row.
-struct WorksheetRow
-{
-    bool mixed = false; // mixed-operation design (a new sheet at every activation)
-    QString window;     // form name
-    QString caption;
-    QString objective;
-    QString pupilCredit;
-    QString teacherCredit;
-};
-
 struct ProgramVariant
 {
     Program program = Program::tallyquad;
@@ -127,8 +90,7 @@ struct ProgramVariant
     Family family = Family::Drill;
     StartWindowRow start;
     std::vector<ModeRow> modes; // three
-    DrillRow drill;
-    WorksheetRow worksheet;
+    QString objective;          // worksheet programs: what the start window hands on
 };
 
 const ProgramVariant &variant(Program program);

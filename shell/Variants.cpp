@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fourteen variant rows. Everything that makes one program differ from another in the
-// start window, and the texts its working windows take from the shell, is here as data.
+// The fourteen start windows' rows: everything that makes one program's start window, and what it
+// hands to the working window, differ from another's. The working windows' own rows are beside
+// them (drill/DrillVariant.cpp, worksheet/SheetVariant.cpp).
 
 #include "ProgramVariant.h"
 #include "PracticeSettings.h"
+#include "ProgramTable.h"
 
-#include <array>
 #include <stdexcept>
 
 namespace shell {
@@ -175,12 +176,6 @@ ProgramVariant tallyquad()
                mode("Calcolo del termine", "  Calcola il termine ", 5, 13),
                mode("Calcolo del risultato o del secondo casualità",
                     "  Calcola il risultato o il termine secondo richiesta", 1, 13)};
-    v.drill = {QStringLiteral("FrmMolSegno"), QStringLiteral("FrmStampa"), QStringLiteral("ESERCIZI SULLE Zentora"),
-               QStringLiteral("N u o v a  o p e r a z i o n e  "),
-               QStringLiteral("Clicca sul pulsante Nuova operazione"), QStringLiteral("Visualizza/ stampa"),
-               QStringLiteral("Esci"), QStringLiteral("Visualizza"), false, false, true,
-               QStringLiteral("cmdSfondo"), QStringLiteral("cmdStampa"), QStringLiteral("TxtRisultato"),
-               HeaderStyle::TwoBlanksPlain};
     return v;
 }
 
@@ -193,16 +188,6 @@ std::vector<RangeButtonRow> tenToNinetyNine(const int (&mins)[6], const int (&ma
     for (int i = 0; i < 6; ++i)
         rows.push_back(button(i + 1, captions[i], mins[i], maxs[i], i + 1));
     return rows;
-}
-
-DrillRow subtractionDrillRow(const char *window)
-{
-    return {QString::fromUtf8(window), QStringLiteral("FrmStampaPiu"), QStringLiteral("ESERCIZI SULLE Millaro"),
-            QStringLiteral("N u o v a   s o t t r a z i o n e"),
-            QStringLiteral("Clicca sul pulsante Nuova sottrazione"), QStringLiteral("Visualizza  esercizio"),
-            QStringLiteral("Esci"), QStringLiteral("Stampa"), true, true, true,
-            QStringLiteral("cmdSfondo"), QStringLiteral("CmdStampa"), QStringLiteral("TxtRisultato"),
-            HeaderStyle::OneBlankPlain};
 }
 
 ProgramVariant tallyupdown()
@@ -220,8 +205,6 @@ ProgramVariant tallyupdown()
                mode("Calcolo di un termine", " Calcolo dei termini", 3, 7),
                mode("Calcolo risultato o termine secondo causalità",
                     " Calcolo di uno dei tre termini secondo casualità", 1, 7)};
-    v.drill = subtractionDrillRow("FrmOperativoMeno");
-    v.drill.themePaintsExerciseAndView = false;
     return v;
 }
 
@@ -240,12 +223,6 @@ ProgramVariant tallyup()
                mode("Calcolo dell' addendo", " Calcolo dell'addendo", 2, 4),
                mode("Calcolo della somma o dell'addendo secondo causalità",
                     " Calcolo della somma o dell'addendo secondo richiesta", 1, 4)};
-    v.drill = {QString::fromUtf8("FrmOperativoPiù"), QStringLiteral("FrmStampa"),
-               QStringLiteral("ESERCIZI SULLE ADDIZIONI"), QStringLiteral("N u o v a   a d d i z i o n e "),
-               QStringLiteral("Clicca sul pulsante Nuova addizione"),
-               QStringLiteral("Visualizza o Stampa esercizio"), QStringLiteral("E S C I "), QString(), true, true,
-               true, QStringLiteral("cmdSfondo"), QStringLiteral("CmdStampa"), QStringLiteral("TxtRisultato"),
-               HeaderStyle::OneBlankSigned};
     return v;
 }
 
@@ -254,16 +231,6 @@ std::vector<RangeButtonRow> thirtySixtyNinetyNine(const char *fourthCaption, con
 {
     return {button(1, "NUMERO MAX DA 1 A 30", 1, 30, 1), button(2, "NUMERO MAX DA 30 A 60", 30, 60, 2),
             button(3, thirdCaption, 60, thirdMax, 3), button(4, fourthCaption, 1, fourthMax, 4)};
-}
-
-DrillRow multiplicationDrillRow(const char *title, const char *viewCaption)
-{
-    return {QStringLiteral("FrmOperativoPer"), QStringLiteral("FrmStampaPiu"), QString::fromUtf8(title),
-            QStringLiteral("N u o v a   m o l t i p l i c a z i o n e "),
-            QStringLiteral("Clicca sul pulsante Nuova moltiplicazione"), QString::fromUtf8(viewCaption),
-            QStringLiteral("Esci"), QStringLiteral("Visualizza"), true, false, true,
-            QStringLiteral("CmdSfondo"), QStringLiteral("CmdStampa"), QStringLiteral("txtRisultato"),
-            HeaderStyle::OneBlankSigned};
 }
 
 ProgramVariant tallytimesplit()
@@ -280,7 +247,6 @@ ProgramVariant tallytimesplit()
     v.modes = {mode("Calcolo del prodotto", " Calcolo del termine", 1, 3),
                mode("Calcolo di un fattore", " Calcolo del termine", 3, 7),
                mode("Calcolo del prodotto e del fattore secondo casualità", " Calcolo del termine", 1, 7)};
-    v.drill = multiplicationDrillRow("ESERCIZI SULLE Tresko", "Stampa");
     return v;
 }
 
@@ -299,7 +265,6 @@ ProgramVariant tallydown()
                mode("Calcolo del minuendo o sottraendo", " Calcola il minuendo o sottraendo", 2, 4),
                mode("Calcolo del minuendo, sottraendo, resto/differ. secondo causalità",
                     " Calcola il minuen., sottr., resto/differ. secondo richiesta", 1, 4)};
-    v.drill = subtractionDrillRow("FrmOperativoMeno");
     return v;
 }
 
@@ -318,12 +283,6 @@ ProgramVariant tallysplit()
                mode("Calcolo del dividendo/divisore", " Calcola il dividendo/divisore", 2, 4),
                mode("Calcolo del quoto o del dividendo/divisore secondo casualità",
                     " Calcola il quoto o il dividendo/divisore", 1, 4)};
-    v.drill = {QStringLiteral("FrmOperativoDiviso"), QStringLiteral("FrmStampaPiu"),
-               QStringLiteral("ESERCIZI SULLE Quintel"), QStringLiteral("N u o v a   d i v i s i o n e "),
-               QStringLiteral("Clicca sul pulsante Nuova divisione"), QStringLiteral("Stampa"),
-               QStringLiteral("Esci"), QStringLiteral("Visualizza"), false, false, true,
-               QStringLiteral("cmdSfondo"), QStringLiteral("cmdStampa"), QStringLiteral("txtRisultato"),
-               HeaderStyle::OneBlankSigned};
     return v;
 }
 
@@ -341,7 +300,6 @@ ProgramVariant tallytimes()
     v.modes = {mode("Calcolo del prodotto", " Calcolo del termine", 1, 2),
                mode("Calcolo di un fattore", " Calcolo del termine", 2, 4),
                mode("Calcolo del prodotto e del fattore secondo casualità", " Calcolo del termine", 1, 4)};
-    v.drill = multiplicationDrillRow("ESERCIZI SULLE Oberix", "Visualizza esercizio");
     return v;
 }
 
@@ -389,13 +347,6 @@ void sheetLoose(StartWindowRow &s, int comboTop, int imageTop)
     bottomLabels(s, imageTop);
 }
 
-WorksheetRow worksheetRow(bool mixed, const char *window, const char *caption, const char *objective,
-                          const char *pupilCredit, const char *teacherCredit)
-{
-    return {mixed, QString::fromUtf8(window), QString::fromUtf8(caption), QString::fromUtf8(objective),
-            QString::fromUtf8(pupilCredit), QString::fromUtf8(teacherCredit)};
-}
-
 const ModeRow mixedModes[] = {
     mode("Calcolo del risultato", " Calcola il risultato", 1, 0),
     mode("Calcolo del termine", " Calcola il termine", 0, 0),
@@ -428,9 +379,7 @@ ProgramVariant sheetquad()
     sheetColumn(v.start, sheetColumnButtons("Numero  max da 1 a 30", "Numero max da 30 a 60", "Numero max da 60 a 99",
                                             "Numero  max da 1 a 99"));
     v.modes = mixed(4, 12);
-    v.worksheet = worksheetRow(true, "FrmStampa", "VISUALIZZAZIONE SCHEDA",
-                               "Saper eseguire le quattro attività operative",
-                               "Scheda per alunni stampata con Zentora", "Scheda per alunni stampata con Zentora");
+    v.objective = QString::fromUtf8("Saper eseguire le quattro attività operative");
     return v;
 }
 
@@ -448,10 +397,7 @@ ProgramVariant sheetupdown()
     sheetColumn(v.start, sheetColumnButtons("Numero  max da 1 a 30", "Numero max da 30 a 60", "Numero max da 60 a 99",
                                             "Numero  max da 1 a 99"));
     v.modes = mixed(2, 6, "Calcola il risultato o il termine.");
-    v.worksheet = worksheetRow(true, "FrmStampa", "VISUALIZZAZIONE SCHEDA",
-                               "Addizioni e sottrazioni: saper eseguire due attività operative (+ -)",
-                               "Scheda per alunni stampata con il file: Pellumo",
-                               "Scheda per docenti stampata con il file: Pellumo");
+    v.objective = QString::fromUtf8("Addizioni e sottrazioni: saper eseguire due attività operative (+ -)");
     return v;
 }
 
@@ -469,9 +415,7 @@ ProgramVariant sheettimesplit()
     sheetColumn(v.start, sheetColumnButtons("Numero  max da 1 a 30", "Numero  max da 30 a 60",
                                             "Numero  max da 60 a 99", "Numero max da 1 a 99"));
     v.modes = mixed(2, 6);
-    v.worksheet = worksheetRow(true, "FrmStampa", "VISUALIZZAZIONE SCHEDA",
-                               "Moltiplicazioni e divisioni: saper eseguire due attività operative",
-                               "Scheda per alunni stampata con Tresko", "Scheda per docenti stampata con Tresko");
+    v.objective = QString::fromUtf8("Moltiplicazioni e divisioni: saper eseguire due attività operative");
     return v;
 }
 
@@ -504,9 +448,7 @@ ProgramVariant sheetup()
                mode("Calcolo di un addendo", "Calcola ed inserisci l'addendo", 2, 4),
                mode("Calcolo del risultato o addendo secondo causalità",
                     "Calcola ed inserisci la somma o l'addendo", 1, 4)};
-    v.worksheet = worksheetRow(false, "FrmStampa", "STAMPA SCHEDE DELLE ADDIZIONI",
-                               "Saper eseguire attività aadditive con i numeri\"",
-                               "Scheda per alunni stampata con Varido", "Scheda per docenti stampata con Varido");
+    v.objective = QString::fromUtf8("Saper eseguire attività aadditive con i numeri\"");
     return v;
 }
 
@@ -537,9 +479,7 @@ ProgramVariant sheetdown()
                mode("Calcolo del minuendo o sottraendo", "Calcola ed inserisci il minuendo o l'addendo", 2, 4),
                mode("Calcolo del minuendo, sottraendo  o resto/differenza causalità",
                     "Calcola ed inserisci il minuendo, l'addendo o il resto/differenza", 1, 4)};
-    v.worksheet = worksheetRow(false, "FrmStampaMeno", "VISUALIZZAZIONE SCHEDE",
-                               "Saper eseguire attività sottrattive con i numeri",
-                               "Scheda per alunni stampata con Millaro", "Scheda per docenti stampata con Millaro");
+    v.objective = QString::fromUtf8("Saper eseguire attività sottrattive con i numeri");
     return v;
 }
 
@@ -572,9 +512,7 @@ ProgramVariant sheetsplit()
                mode("Calcolo del dividendo o divisore", "Calcola ed inserisci  il dividendo o il divisore", 2, 4),
                mode("Calcolo del dividendo , divisore, quoto secondo causalità",
                     "Calcola ed inserisci il quoto, il dividendo o il divisore ", 1, 4)};
-    v.worksheet = worksheetRow(false, "FrmStampa", "STAMPA SCHEDE DELLE DIVISIONI",
-                               "Saper eseguire attività partitive con i numeri",
-                               "Scheda per alunni stampata con Quintel", "Scheda per alunni stampata con Quintel");
+    v.objective = QString::fromUtf8("Saper eseguire attività partitive con i numeri");
     return v;
 }
 
@@ -604,24 +542,24 @@ ProgramVariant sheettimes()
                mode("Calcolo di un fattore", "Calcola ed inserisci il fattore", 2, 4),
                mode("Calcolo del prodotto o fattore secondo causalità",
                     "Calcola ed inserisci il prodotto o il fattore ", 1, 4)};
-    v.worksheet = worksheetRow(false, "FrmStampa", "VISUALIZZAZIONE SCHEDA",
-                               "Saper eseguire attività replicative con i numeri",
-                               "Scheda per alunni stampata con Oberix", "Scheda per docenti stampata con Oberix");
+    v.objective = QString::fromUtf8("Saper eseguire attività replicative con i numeri");
     return v;
-}
-
-std::array<ProgramVariant, programCount> makeRows()
-{
-    return {tallyquad(), tallyupdown(), tallyup(),  tallytimesplit(), tallydown(),   tallysplit(),     tallytimes(),
-            sheetquad(), sheetup(),     sheetupdown(), sheettimesplit(), sheetdown(), sheetsplit(), sheettimes()};
 }
 
 } // namespace
 
 const ProgramVariant &variant(Program program)
 {
-    static const std::array<ProgramVariant, programCount> rows = makeRows();
-    return rows.at(static_cast<std::size_t>(program));
+    static const ProgramTable<ProgramVariant> rows{
+        {Program::tallyquad, tallyquad()},     {Program::tallyupdown, tallyupdown()},
+        {Program::tallyup, tallyup()},         {Program::tallytimesplit, tallytimesplit()},
+        {Program::tallydown, tallydown()},     {Program::tallysplit, tallysplit()},
+        {Program::tallytimes, tallytimes()},   {Program::sheetquad, sheetquad()},
+        {Program::sheetup, sheetup()},         {Program::sheetupdown, sheetupdown()},
+        {Program::sheettimesplit, sheettimesplit()}, {Program::sheetdown, sheetdown()},
+        {Program::sheetsplit, sheetsplit()},   {Program::sheettimes, sheettimes()},
+    };
+    return rows[program];
 }
 
 DrillTheme drillTheme(int modeIndex)

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -46,19 +47,37 @@ struct HeaderLook
     platform::Place range;       // Label2
     platform::Place instruction; // Label1
     platform::TextStyle style;
-    std::uint32_t text;
+    std::uint32_t text = 0;
 };
 
-// What makes the worksheet window and its generation one program's.
+enum class FooterLine { Objective, Level, Credit };
+
+// What differs between the programs' printed pages.
+struct PageLook
+{
+    QString nameLine;
+    bool courierInHeading = false; // "Courier" by name, whatever the font choice found
+    bool courierBeforeFooter = false;
+    std::array<FooterLine, 3> footer{FooterLine::Objective, FooterLine::Level, FooterLine::Credit};
+};
+
+// What makes the worksheet window, its generation and its page one program's.
 struct SheetVariant
 {
-    Design design;
-    std::vector<MixedType> types; // mixed design: type t at [t - 1]
+    Design design = Design::Mixed; // Mixed: a new sheet at every activation of the window
+    std::vector<MixedType> types;  // mixed design: type t at [t - 1]
     SingleShape shape = SingleShape::Sum;
     QString levelLabel; // printed before the range caption
     HeaderLook header;
+
+    QString windowName; // form name
+    QString caption;
+    QString pupilCredit;
+    QString teacherCredit;
+    PageLook page;
 };
 
+// Throws std::out_of_range for a drill program.
 const SheetVariant &sheetVariant(shell::Program program);
 
 } // namespace worksheet

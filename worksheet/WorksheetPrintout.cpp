@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WorksheetPrintout.h"
 
+#include "SheetVariant.h"
+
 #include "platform/FontChoice.h"
 #include "platform/Printout.h"
 
@@ -10,40 +12,6 @@
 namespace worksheet {
 
 namespace {
-
-enum class FooterLine { Objective, Level, Credit };
-
-// What differs between the programs' pages.
-struct PageLook
-{
-    QString nameLine;
-    bool courierInHeading = false; // "Courier" by name, whatever the font choice found
-    bool courierBeforeFooter = false;
-    std::array<FooterLine, 3> footer{FooterLine::Objective, FooterLine::Level, FooterLine::Credit};
-};
-
-std::array<PageLook, shell::programCount> makeLooks()
-{
-    using shell::Program;
-    std::array<PageLook, shell::programCount> looks{};
-    const auto at = [&looks](Program p) -> PageLook & { return looks[std::size_t(p)]; };
-    const QString cognome = QStringLiteral("Cognome e nome:");
-
-    at(Program::sheetquad).nameLine = QStringLiteral("Cognome e nome: ");
-    at(Program::sheetup) = {QStringLiteral("Nome e cognome"), true, true};
-    at(Program::sheetupdown) = {cognome, true};
-    at(Program::sheettimesplit) = {cognome, true};
-    at(Program::sheetdown).nameLine = cognome;
-    at(Program::sheetsplit).nameLine = cognome;
-    at(Program::sheettimes) = {cognome, true, false, {FooterLine::Objective, FooterLine::Credit, FooterLine::Level}};
-    return looks;
-}
-
-const PageLook &pageLook(shell::Program program)
-{
-    static const std::array<PageLook, shell::programCount> looks = makeLooks();
-    return looks.at(std::size_t(program));
-}
 
 const QString courier = QStringLiteral("Courier");
 
@@ -72,8 +40,8 @@ QString footerText(FooterLine line, const SheetCaptions &captions, const PrintCh
 PrintChoice printChoice(const shell::ProgramVariant &variant, PrintButton button)
 {
     if (button == PrintButton::Pupils)
-        return {1, variant.worksheet.pupilCredit};
-    return {2, variant.worksheet.teacherCredit};
+        return {1, sheetVariant(variant.program).pupilCredit};
+    return {2, sheetVariant(variant.program).teacherCredit};
 }
 
 QPoint gridPosition(int exercise, int operation)
@@ -90,7 +58,7 @@ bool composeWorksheetPage(platform::Printer &printer, const shell::ProgramVarian
 {
     if (!platform::chooseCourierFont(printer, messages, parent, variant.productName))
         return false;
-    const PageLook &look = pageLook(variant.program);
+    const PageLook &look = sheetVariant(variant.program).page;
     const SheetCaptions captions = sheet.printedCaptions();
 
     if (look.courierInHeading)

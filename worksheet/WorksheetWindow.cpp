@@ -146,12 +146,12 @@ QFont gridFont()
 } // namespace
 
 WorksheetWindow::WorksheetWindow(shell::Session &session)
-    : platform::Form(session.variant().worksheet.window), m_session(session)
+    : platform::Form(sheetVariant(session.variant().program).windowName), m_session(session)
 {
     build();
     // Before the first sheet, whose header the screen reader is to read as the window opens.
     makeWorksheetWindowAccessible(this);
-    if (m_session.variant().worksheet.mixed)
+    if (sheetVariant(m_session.variant().program).design == Design::Mixed)
         platform::ActivationWatch::onActivatedFromProgram(this, [this] { startWorksheet(); });
     else
         startWorksheet();
@@ -168,7 +168,7 @@ void WorksheetWindow::build()
     const HeaderLook &header = sheetVariant(v.program).header;
     QWidget *area = client();
 
-    setWindowTitle(v.worksheet.caption);
+    setWindowTitle(sheetVariant(v.program).caption);
     setBorder(platform::Border::FixedSingle);
     setClientTwips(clientWidth, clientHeight);
     platform::setBackground(this, bgr(windowBack));

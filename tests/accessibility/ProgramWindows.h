@@ -6,6 +6,7 @@
 // window opened from the view button.
 
 #include "programs/Assembly.h"
+#include "drill/DrillVariant.h"
 
 #include "platform/testing/Fakes.h"
 #include "shell/FrmInizio.h"
@@ -58,7 +59,7 @@ struct ProgramWindows
         if (!work || !QTest::qWaitForWindowActive(work))
             return false;
         if (variant.family == shell::Family::Drill) {
-            auto *view = work->findChild<QAbstractButton *>(variant.drill.viewButtonName);
+            auto *view = work->findChild<QAbstractButton *>(drill::drillVariant(variant.program).viewButtonName);
             if (!view)
                 return false;
             view->click();

@@ -162,7 +162,7 @@ private Q_SLOTS:
         run.results->close();
         QWidget *drill = run.session.working().window();
         QVERIFY(QTest::qWaitForWindowActive(drill));
-        auto *box = drill->findChild<QLineEdit *>(run.variant.drill.answerBoxName);
+        auto *box = drill->findChild<QLineEdit *>(drill::drillVariant(run.variant.program).answerBoxName);
         auto *panel = drill->findChild<QWidget *>(QStringLiteral("frmNumero"));
         const QRegularExpression form(QStringLiteral("^(\\d+) per (\\d+) uguale quanto\\? "));
         // What the answer box says, once it says the operation the panel shows.

@@ -114,8 +114,8 @@ struct Harness
     }
     QLabel *label(const char *name) { return control<QLabel>(QString::fromUtf8(name)); }
     QPushButton *button(const QString &name) { return control<QPushButton>(name); }
-    QLineEdit *box() { return control<QLineEdit>(session.variant().drill.answerBoxName); }
-    QPushButton *viewButton() { return button(session.variant().drill.viewButtonName); }
+    QLineEdit *box() { return control<QLineEdit>(drill::drillVariant(session.variant().program).answerBoxName); }
+    QPushButton *viewButton() { return button(drill::drillVariant(session.variant().program).viewButtonName); }
     const drill::DrillRecords &records() { return window()->flow().records(); }
     QString line(int slot) { return records().log.records[std::size_t(slot)]; }
 

@@ -13,7 +13,7 @@ using shell::Program;
 Q_DECLARE_METATYPE(Program)
 Q_DECLARE_METATYPE(drill::Comparison)
 Q_DECLARE_METATYPE(drill::AnswerPad)
-Q_DECLARE_METATYPE(shell::HeaderStyle)
+Q_DECLARE_METATYPE(drill::HeaderStyle)
 
 class CheckFormatTest : public QObject
 {
@@ -214,11 +214,11 @@ void CheckFormatTest::timeLabelCaps()
 
 void CheckFormatTest::headerLine_data()
 {
-    QTest::addColumn<shell::HeaderStyle>("style");
+    QTest::addColumn<drill::HeaderStyle>("style");
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
     QTest::addColumn<QString>("line");
-    using shell::HeaderStyle;
+    using drill::HeaderStyle;
     QTest::newRow("two blanks") << HeaderStyle::TwoBlanksPlain << 1 << 30
                                 << "  Operazione con numero massimo da 1 a 30";
     QTest::newRow("one blank") << HeaderStyle::OneBlankPlain << 1 << 10 << " Operazione con numero massimo da 1 a 10";
@@ -230,7 +230,7 @@ void CheckFormatTest::headerLine_data()
 
 void CheckFormatTest::headerLine()
 {
-    QFETCH(shell::HeaderStyle, style);
+    QFETCH(drill::HeaderStyle, style);
     QFETCH(int, min);
     QFETCH(int, max);
     QFETCH(QString, line);

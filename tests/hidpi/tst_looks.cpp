@@ -558,7 +558,7 @@ void tst_Looks::drillWindowColours()
     drill::DrillWindow *window = openDrill(run, mode);
     QVERIFY(window);
 
-    const shell::DrillRow &row = run.variant.drill;
+    const drill::DrillVariant &row = drill::drillVariant(program);
     const QColor panel = themePanel[mode];
     const QColor other = themePaintsExerciseAndView(program) ? panel : QApplication::palette().color(QPalette::Button);
     const QByteArray placeholder = row.placeholderName.toUtf8(), view = row.viewButtonName.toUtf8(),
@@ -713,7 +713,7 @@ void tst_Looks::starsAreWholeOverTheirNumbers()
     drill::DrillWindow *window = openDrill(run);
     QVERIFY(window);
     for (int n = 1; n <= 10; ++n) {
-        answer(window, run.variant.drill.answerBoxName, n <= 5);
+        answer(window, drill::drillVariant(run.variant.program).answerBoxName, n <= 5);
         nextOperation(window);
     }
     const QImage image = grab(window);
@@ -804,7 +804,7 @@ void tst_Looks::timesShowWhole()
     for (const auto &a : answers) {
         ++n;
         run.fakes.clock.advance(a.seconds);
-        answer(window, run.variant.drill.answerBoxName, true);
+        answer(window, drill::drillVariant(run.variant.program).answerBoxName, true);
         const QImage image = grab(window);
         keep(image, run.variant.name + QStringLiteral("-times-%1").arg(n));
         const struct
@@ -842,7 +842,7 @@ void tst_Looks::timesTableNumbersShareTheirTop()
     drill::DrillWindow *window = openDrill(run);
     QVERIFY(window);
     run.fakes.clock.advance(7.5);
-    answer(window, run.variant.drill.answerBoxName, true);
+    answer(window, drill::drillVariant(run.variant.program).answerBoxName, true);
     const QImage image = grab(window);
     const QColor back = themePanel[0];
     std::vector<std::pair<QString, std::pair<int, int>>> bands;
@@ -868,7 +868,7 @@ void tst_Looks::sideButtonsShowTheirCaptionsWholeAtTheButtonsType()
     drill::DrillWindow *window = openDrill(run);
     QVERIFY(window);
     for (int n = 1; n <= 10; ++n) {
-        answer(window, run.variant.drill.answerBoxName, true);
+        answer(window, drill::drillVariant(run.variant.program).answerBoxName, true);
         nextOperation(window);
     }
     const QImage image = grab(window);
@@ -907,7 +907,7 @@ void tst_Looks::sideButtonsShowTheirCaptionsWholeAtTheButtonsType()
     QString fault;
     caption(QStringLiteral("CmdEsercizio"), designed, lines, fault);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    for (const QString &name : {QStringLiteral("CmdFine"), run.variant.drill.viewButtonName}) {
+    for (const QString &name : {QStringLiteral("CmdFine"), drill::drillVariant(run.variant.program).viewButtonName}) {
         int capital = 0;
         caption(name, capital, lines, fault);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));

@@ -39,7 +39,7 @@ struct Run
                           Qt::LeftButton);
         QApplication::processEvents();
         window = qobject_cast<drill::DrillWindow *>(session.working().window());
-        box = window ? window->findChild<QLineEdit *>(session.variant().drill.answerBoxName) : nullptr;
+        box = window ? window->findChild<QLineEdit *>(drill::drillVariant(session.variant().program).answerBoxName) : nullptr;
     }
     ~Run()
     {

@@ -6,6 +6,7 @@
 #include "programs/Assembly.h"
 
 #include "drill/DrillWindow.h"
+#include "results/ResultsLayout.h"
 #include "platform/testing/Fakes.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
@@ -60,7 +61,7 @@ void playSomeAnswers(Run &run)
 {
     auto *window = qobject_cast<drill::DrillWindow *>(run.working());
     QVERIFY(window);
-    auto *box = window->findChild<QLineEdit *>(run.session.variant().drill.answerBoxName);
+    auto *box = window->findChild<QLineEdit *>(drill::drillVariant(run.session.variant().program).answerBoxName);
     QVERIFY(box);
     for (int i = 1; i <= 12; ++i) {
         const int expected = window->flow().current().expectedAnswer;
@@ -175,7 +176,7 @@ void PrinterFaultsTest::resultsPrintout()
     auto *drillWindow = qobject_cast<drill::DrillWindow *>(run.working());
     drillWindow->view();
     QApplication::processEvents();
-    QWidget *results = topLevel(run.session.variant().drill.resultsWindow);
+    QWidget *results = topLevel(results::resultsLayout(run.session.variant().program).windowName);
     QVERIFY(results);
     QAbstractButton *print = run.button(results, "cmdStampaS");
     QVERIFY(print);

@@ -64,7 +64,6 @@ using Machine = support::MachinePrinter;
 // seconds each.
 drill::DrillRecords playSeries(platform::Platform &platform, platform::testing::FakeClock &clock)
 {
-    const shell::ProgramVariant &program = shell::variant(Program::tallyquad);
     shell::PracticeSettings settings;
     settings.rangeMin = 1;
     settings.rangeMax = 30;
@@ -73,7 +72,7 @@ drill::DrillRecords playSeries(platform::Platform &platform, platform::testing::
     settings.typeEnd = 5;
     drill::DrillRecords records;
     drill::CurrentOperation current;
-    drill::DrillFlow flow(program, drill::drillVariant(Program::tallyquad), settings, platform, records, current);
+    drill::DrillFlow flow(drill::drillVariant(Program::tallyquad), settings, platform, records, current);
     flow.newSeries();
     for (int operation = 1; operation <= 40; ++operation) {
         const int answer = current.expectedAnswer + (operation % 7 == 3 ? 1 : 0);

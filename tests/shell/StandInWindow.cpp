@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StandInWindow.h"
 
+#include "drill/DrillVariant.h"
 #include "shell/Session.h"
+#include "worksheet/SheetVariant.h"
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -44,8 +46,9 @@ private:
             return;
         const ProgramVariant &v = m_session.variant();
         const bool drill = v.family == Family::Drill;
-        m_window = new platform::Form(drill ? v.drill.drillWindow : v.worksheet.window);
-        m_window->setWindowTitle(drill ? v.drill.title : v.worksheet.caption);
+        m_window = new platform::Form(drill ? drill::drillVariant(v.program).windowName
+                                             : worksheet::sheetVariant(v.program).windowName);
+        m_window->setWindowTitle(drill ? drill::drillVariant(v.program).title : worksheet::sheetVariant(v.program).caption);
         m_window->setBorder(platform::Border::FixedSingle);
         m_window->setClientTwips(drill ? 11880 : 11910, drill ? 8310 : 8340);
         if (drill)

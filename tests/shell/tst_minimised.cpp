@@ -6,10 +6,12 @@
 #include "drill/DrillWindow.h"
 #include "platform/testing/Fakes.h"
 #include "programs/Assembly.h"
+#include "results/ResultsLayout.h"
 #include "shell/FrmInizio.h"
 #include "shell/FrmSfondo.h"
 #include "shell/Session.h"
 #include "worksheet/WorksheetWindow.h"
+#include "worksheet/SheetVariant.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -148,7 +150,7 @@ void MinimisedTest::rangeButtonBringsBackTheWorkingWindow()
     if (auto *drill = qobject_cast<drill::DrillWindow *>(working)) {
         QVERIFY(run.header().endsWith(QString::number(v.start.buttons.at(1).rangeMax)));
         QCOMPARE(drill->flow().records().progress.progressive, 1);
-    } else if (v.worksheet.mixed) {
+    } else if (worksheet::sheetVariant(v.program).design == worksheet::Design::Mixed) {
         QCOMPARE(run.header(), v.start.buttons.at(1).rangeCaption);
     } else {
         QCOMPARE(run.header(), firstHeader);
@@ -166,7 +168,7 @@ void MinimisedTest::closingTheResultsBringsBackTheDrill()
     drill->view();
     QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != drill);
     QWidget *results = QApplication::activeWindow();
-    QCOMPARE(results->objectName(), shell::variant(Program::tallyquad).drill.resultsWindow);
+    QCOMPARE(results->objectName(), results::resultsLayout(Program::tallyquad).windowName);
     minimise(drill, results);
 
     results->close();

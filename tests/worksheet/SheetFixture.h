@@ -21,7 +21,7 @@ inline shell::PracticeSettings settingsFor(shell::Program program, int modeIndex
     s.typeFirst = m.typeFirst;
     s.typeEnd = m.typeEnd;
     s.modeCaption = m.instruction;
-    s.objective = v.worksheet.objective;
+    s.objective = v.objective;
     return s;
 }
 
