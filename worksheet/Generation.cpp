@@ -165,8 +165,9 @@ numbers::Pair livello1(int level, platform::Platform &platform)
 CellLines composeMixed(const MixedType &type, int a, int b)
 {
     const int c = type.generator == Generator::Sums ? a + b : a * b;
-    const int x = type.reversed ? c : a;
-    const int z = type.reversed ? a : c;
+    const bool reversed = type.order == Order::Reversed;
+    const int x = reversed ? c : a;
+    const int z = reversed ? a : c;
     const char16_t op = type.op.unicode();
     LineBuffer line;
     int answer = 0;

@@ -9,21 +9,22 @@ namespace {
 
 using G = Generator;
 using H = Hidden;
+using O = Order;
 
 // The twelve templates of the four-operation sheet; the two-operation programs take six of them.
 const MixedType quadTypes[12] = {
-    {G::Sums, '+', false, H::Result},      // 1  A + B =  .
-    {G::Sums, '-', true, H::Result},       // 2  C - B =  .
-    {G::Products, 'x', false, H::Result},  // 3  A x B =  .
-    {G::Products, ':', true, H::Result},   // 4  C : B =  .
-    {G::Sums, '+', false, H::First},       // 5   . + B = C
-    {G::Sums, '+', false, H::Second},      // 6  A +  . = C
-    {G::Sums, '-', true, H::First},        // 7   . - B = A
-    {G::Sums, '-', true, H::Second},       // 8  C -  . = A
-    {G::Products, 'x', false, H::First},   // 9   . x B = C
-    {G::Products, 'x', false, H::Second},  // 10 A x  . = C
-    {G::Products, ':', true, H::First},    // 11  . : B = A
-    {G::Products, ':', true, H::Second},   // 12 C :  . = A
+    {G::Sums, '+', O::AsDrawn, H::Result},      // 1  A + B =  .
+    {G::Sums, '-', O::Reversed, H::Result},     // 2  C - B =  .
+    {G::Products, 'x', O::AsDrawn, H::Result},  // 3  A x B =  .
+    {G::Products, ':', O::Reversed, H::Result}, // 4  C : B =  .
+    {G::Sums, '+', O::AsDrawn, H::First},       // 5   . + B = C
+    {G::Sums, '+', O::AsDrawn, H::Second},      // 6  A +  . = C
+    {G::Sums, '-', O::Reversed, H::First},      // 7   . - B = A
+    {G::Sums, '-', O::Reversed, H::Second},     // 8  C -  . = A
+    {G::Products, 'x', O::AsDrawn, H::First},   // 9   . x B = C
+    {G::Products, 'x', O::AsDrawn, H::Second},  // 10 A x  . = C
+    {G::Products, ':', O::Reversed, H::First},  // 11  . : B = A
+    {G::Products, ':', O::Reversed, H::Second}, // 12 C :  . = A
 };
 
 std::vector<MixedType> quadPick(std::initializer_list<int> numbers)

@@ -18,13 +18,19 @@ enum class Generator { Sums, Products };
 // Which number a line leaves as a dot.
 enum class Hidden { Result, First, Second };
 
+// Which number of the drawn pair's (A, B, C) a line starts with.
+enum class Order {
+    AsDrawn,  // A op B = C
+    Reversed, // C op B = A: the inverse operation of the drawn pair
+};
+
 // One operation template of the mixed-operation programs. The line is written X op Y = Z, with
 // (X, Y, Z) = (A, B, C) or, for subtraction and division, (C, B, A).
 struct MixedType
 {
     Generator generator;
-    QChar op;      // '+', '-', 'x' or ':'
-    bool reversed; // C first: the inverse operation of the drawn pair
+    QChar op; // '+', '-', 'x' or ':'
+    Order order;
     Hidden hidden;
 };
 

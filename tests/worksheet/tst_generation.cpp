@@ -653,7 +653,7 @@ void GenerationTest::linesOfAnyLengthAreWrittenWhole()
     using worksheet::Hidden;
     const int a = -1000000000, b = -1000000000;
     const worksheet::CellLines mixed =
-        worksheet::composeMixed({Generator::Sums, QLatin1Char('+'), false, Hidden::First}, a, b);
+        worksheet::composeMixed({Generator::Sums, QLatin1Char('+'), worksheet::Order::AsDrawn, Hidden::First}, a, b);
     QCOMPARE(mixed.pupil, QStringLiteral(" . +  -1000000000 =  -2000000000"));
     QCOMPARE(mixed.teacher, mixed.pupil + QStringLiteral("    (-1000000000)"));
     QVERIFY(mixed.teacher.size() > 48);
