@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/Program.h"
+
 #include <QString>
 
 #include <vector>
@@ -17,8 +19,8 @@ struct CatalogueEntry
 
 // The fourteen programs in the menu's order; the rows are the desktop entries' own.
 const std::vector<CatalogueEntry> &catalogue();
-// The row of one program, or nullptr for a name that is none of them.
-const CatalogueEntry *findInCatalogue(const QString &program);
+// The row of one program.
+const CatalogueEntry &catalogueEntry(shell::Program program);
 
 // The suite's version, as the package carries it.
 QString suiteVersion();

@@ -65,16 +65,15 @@ int answerCommandLine(int argc, char *argv[], const QString &program, const QStr
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-int answerProgramCommandLine(int argc, char *argv[], const QString &program)
+int answerProgramCommandLine(int argc, char *argv[], shell::Program program)
 {
     if (!asksForAnswer(argc, argv))
         return -1;
-    const CatalogueEntry *entry = findInCatalogue(program);
-    QString description = entry ? entry->menuName + QStringLiteral(": ") + entry->comment + QLatin1Char('.')
-                                : QString();
+    const CatalogueEntry &entry = catalogueEntry(program);
+    QString description = entry.menuName + QStringLiteral(": ") + entry.comment + QLatin1Char('.');
     description += QStringLiteral("\nUno dei quattordici programmi di Aritmetica a scuola; il menu \"?\" "
                                   "apre le informazioni su tutti (qolbex.exe).");
-    return answerCommandLine(argc, argv, program, description);
+    return answerCommandLine(argc, argv, entry.program, description);
 }
 
 } // namespace suite

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/Program.h"
+
 #include <QString>
 
 namespace suite {
@@ -10,6 +12,6 @@ namespace suite {
 // answered, or -1 when the program should start; any other argument is left to the toolkit.
 int answerCommandLine(int argc, char *argv[], const QString &program, const QString &description);
 // The same for one of the fourteen programs, described by its row of the catalogue.
-int answerProgramCommandLine(int argc, char *argv[], const QString &program);
+int answerProgramCommandLine(int argc, char *argv[], shell::Program program);
 
 } // namespace suite

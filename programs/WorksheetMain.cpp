@@ -13,7 +13,7 @@ shell::WorkingWindowFactory worksheetWindows()
 
 int runWorksheetProgram(int argc, char *argv[], shell::Program program)
 {
-    if (const int answered = suite::answerProgramCommandLine(argc, argv, shell::variant(program).name); answered >= 0)
+    if (const int answered = suite::answerProgramCommandLine(argc, argv, program); answered >= 0)
         return answered;
     return shell::runProgram(argc, argv, shell::variant(program), worksheetWindows(),
                              platform::makeQtPrinterProvider());

@@ -18,14 +18,12 @@ template <typename Row>
 class ProgramTable
 {
 public:
-    ProgramTable(std::initializer_list<std::pair<Program, Row>> rows)
+    ProgramTable(std::initializer_list<std::pair<Program, Row>> rows) { fill(rows); }
+    // From any range of (program, row) pairs.
+    template <typename Rows>
+    explicit ProgramTable(const Rows &rows)
     {
-        for (const auto &[program, row] : rows) {
-            std::optional<Row> &slot = m_rows.at(std::size_t(program));
-            if (slot)
-                throw std::logic_error("ProgramTable: a program written twice");
-            slot = row;
-        }
+        fill(rows);
     }
 
     // Throws std::out_of_range for a program the table has no row for.
@@ -40,6 +38,17 @@ public:
     bool contains(Program program) const { return m_rows.at(std::size_t(program)).has_value(); }
 
 private:
+    template <typename Rows>
+    void fill(const Rows &rows)
+    {
+        for (const auto &[program, row] : rows) {
+            std::optional<Row> &slot = m_rows.at(std::size_t(program));
+            if (slot)
+                throw std::logic_error("ProgramTable: a program written twice");
+            slot = row;
+        }
+    }
+
     std::array<std::optional<Row>, programCount> m_rows;
 };
 

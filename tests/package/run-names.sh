@@ -8,9 +8,9 @@ source=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-mkdir "$work/tools"
+mkdir "$work/tools" "$work/programs"
 cp "$source/run" "$work/"
-cp "$source/tools/programs" "$work/tools/"
+cp "$source/programs/catalogue.txt" "$work/programs/"
 for stub in setup build headless-shot; do
   printf '#!/bin/sh\necho "ATTEMPT %s $*"\n' "$stub" >"$work/tools/$stub"
   chmod +x "$work/tools/$stub"
@@ -25,8 +25,11 @@ for name in 'tally.*' 'tallyquad|sheetquad' '.*' 'tallyquad ' ' tallyquad' 'Tall
 done
 
 # Every listed program is taken, and only its own target is built.
-while read -r program _; do
+count=0
+while IFS='|' read -r program _; do
   out=$(DISPLAY= WAYLAND_DISPLAY= "$work/run" "$program" 2>&1) || fail "./run $program: $out"
   [[ $out == *"ATTEMPT build --target $program --target qolbex"* ]] || fail "./run $program built: $out"
-done <"$source/tools/programs"
+  count=$((count + 1))
+done < <(grep -v '^#' "$source/programs/catalogue.txt")
+[[ $count == 14 ]] || fail "the catalogue lists $count programs"
 echo "ok: ./run takes only the fourteen names"

@@ -2,6 +2,7 @@
 // The one way a program's rows are looked up, and the family tables written in it.
 
 #include "drill/DrillVariant.h"
+#include "programs/Catalogue.h"
 #include "results/ResultsLayout.h"
 #include "shell/ProgramTable.h"
 #include "shell/ProgramVariant.h"
@@ -67,6 +68,8 @@ void ProgramTableTest::familyTablesHoldTheirOwnPrograms()
     QFETCH(Program, program);
     const shell::ProgramVariant &row = shell::variant(program);
     QCOMPARE(row.program, program);
+    // The desktop's row, made from the list of programs, is the same program's.
+    QCOMPARE(suite::catalogueEntry(program).program, row.name);
     if (row.family == Family::Drill) {
         QCOMPARE(drill::drillVariant(program).program, program);
         QVERIFY(!drill::drillVariant(program).windowName.isEmpty());
