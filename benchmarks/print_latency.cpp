@@ -17,7 +17,7 @@
 #include "platform/Form.h"
 #include "platform/QtPrinter.h"
 #include "platform/testing/Fakes.h"
-#include "results/ResultsView.h"
+#include "results/ResultsWindow.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 #include "worksheet/WorksheetWorkingWindow.h"

@@ -19,7 +19,7 @@
 #include "platform/QtPrinter.h"
 #include "platform/testing/Fakes.h"
 #include "results/ResultsPage.h"
-#include "results/ResultsView.h"
+#include "results/ResultsWindow.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 #include "worksheet/WorksheetWorkingWindow.h"

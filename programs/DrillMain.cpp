@@ -5,7 +5,7 @@
 #include "drill/DrillWorkingWindow.h"
 
 #include "platform/QtPrinter.h"
-#include "results/ResultsView.h"
+#include "results/ResultsWindow.h"
 #include "shell/Application.h"
 
 shell::WorkingWindowFactory drillWindows()

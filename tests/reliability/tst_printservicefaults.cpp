@@ -9,7 +9,7 @@
 
 #include "platform/PrintMessages.h"
 #include "programs/Assembly.h"
-#include "results/ResultsView.h"
+#include "results/ResultsWindow.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 #include "tests/results/PrivateCups.h"

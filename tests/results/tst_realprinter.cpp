@@ -9,7 +9,7 @@
 
 #include "platform/FontChoice.h"
 #include "results/ResultsPage.h"
-#include "results/ResultsView.h"
+#include "results/ResultsWindow.h"
 
 #include "drill/DrillFlow.h"
 #include "drill/DrillVariant.h"

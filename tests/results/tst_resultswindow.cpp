@@ -6,7 +6,7 @@
 #include "results/FrmStampa.h"
 #include "drill/DrillWindow.h"
 #include "drill/DrillWorkingWindow.h"
-#include "results/ResultsView.h"
+#include "results/ResultsWindow.h"
 
 #include "platform/ActivationWatch.h"
 #include "platform/Form.h"

@@ -8,7 +8,7 @@
 #include "platform/Looks.h"
 #include "platform/testing/Fakes.h"
 #include "programs/Assembly.h"
-#include "results/ResultsView.h"
+#include "results/ResultsWindow.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 
