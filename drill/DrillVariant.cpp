@@ -161,7 +161,8 @@ DrillVariant tallyupdown()
     v.sums = &livelloTableUpDown();
     v.pairDrawn = PairDrawn::ByCaller;
     v.movesSignLabels = true;
-    v.logLine = {AnswerPad::Pad2, QStringLiteral("("), QStringLiteral(")"), false, true};
+    v.logLine.timePad = false;
+    v.logLine.markBeforeTime = true;
     v.nextExerciseResetsPartial = true;
     v.yesClosesDrillWindow = true;
     v.answerLength = 3;
@@ -186,7 +187,7 @@ DrillVariant tallyup()
     v.sums = &livelloTableUp();
     v.reseedBeforeTypeDraw = true;
     v.capsTimeLabels = false;
-    v.logLine = {AnswerPad::Pad3, QStringLiteral("("), QStringLiteral(")"), true, false};
+    v.logLine.pad = AnswerPad::Pad3;
     v.headerSeriesText = 0x00000080;
     v.fineAfterNextExercise = true;
     v.nextExerciseEmptiesNumbers = true;
@@ -212,7 +213,9 @@ DrillVariant tallytimesplit()
     v.rightMark = QStringLiteral("     ");
     v.wrongMark = QStringLiteral("*    ");
     v.capsTimeLabels = false;
-    v.logLine = {AnswerPad::Pad100, QStringLiteral("("), QStringLiteral(") "), false, false};
+    v.logLine.pad = AnswerPad::Pad100;
+    v.logLine.close = QStringLiteral(") ");
+    v.logLine.timePad = false;
     v.noClosesDrillWindow = true;
     v.answerLength = 3;
     return v;
@@ -227,7 +230,9 @@ DrillVariant tallydown()
     v.pairDrawn = PairDrawn::ByCaller;
     v.comparison = Comparison::Numeric;
     v.rightMark = QStringLiteral(" ");
-    v.logLine = {AnswerPad::Pad4, QStringLiteral("("), QStringLiteral(")"), false, true};
+    v.logLine.pad = AnswerPad::Pad4;
+    v.logLine.timePad = false;
+    v.logLine.markBeforeTime = true;
     v.storesAnswerText = false;
     v.nextExerciseResetsPartial = true;
     v.yesClosesDrillWindow = true;
@@ -254,7 +259,7 @@ DrillVariant tallysplit()
     v.products = &livello1Table();
     v.reseedBeforeTypeDraw = true;
     v.tightDivisionResultHead = true;
-    v.logLine = {AnswerPad::Pad2, QStringLiteral(" ("), QStringLiteral(")"), true, false};
+    v.logLine.open = QStringLiteral(" (");
     v.yesClosesDrillWindow = true;
     v.answerLength = 2;
     v.number2Name = QStringLiteral("lblNumero2");
@@ -272,7 +277,8 @@ DrillVariant tallytimes()
     v.pairDrawn = PairDrawn::ByCaller;
     v.reseedBeforeTypeDraw = true;
     v.capsTimeLabels = false;
-    v.logLine = {AnswerPad::Pad4, QStringLiteral("("), QStringLiteral(")"), false, false};
+    v.logLine.pad = AnswerPad::Pad4;
+    v.logLine.timePad = false;
     v.noClosesDrillWindow = true;
     v.answerLength = 2;
     return v;
