@@ -35,8 +35,6 @@ public:
         return *slot;
     }
 
-    bool contains(Program program) const { return m_rows.at(std::size_t(program)).has_value(); }
-
 private:
     template <typename Rows>
     void fill(const Rows &rows)

@@ -37,8 +37,6 @@ void ProgramTableTest::findsEachRowUnderItsProgram()
     QCOMPARE(table[Program::tallyquad], 1);
     QCOMPARE(table[Program::sheetquad], 8);
     QCOMPARE(table[Program::sheettimes], 14);
-    QVERIFY(table.contains(Program::sheetquad));
-    QVERIFY(!table.contains(Program::tallyup));
 }
 
 void ProgramTableTest::refusesAProgramWithoutARow()
