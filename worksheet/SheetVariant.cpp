@@ -41,7 +41,12 @@ const QString cognome = QStringLiteral("Cognome e nome:");
 
 HeaderLook plainHeader(int rangeTop, int instructionTop, std::uint32_t text = 0x00C00000)
 {
-    return {{150, rangeTop, 2205, 435}, {150, instructionTop, 8925, 495}, {arial, 12, false}, text};
+    HeaderLook h;
+    h.range = {150, rangeTop, 2205, 435};
+    h.instruction = {150, instructionTop, 8925, 495};
+    h.style = {arial, 12, false};
+    h.text = text;
+    return h;
 }
 
 // The window's caption and the credits of the two versions, "...stampata con" the product.
@@ -99,7 +104,10 @@ SheetVariant sheetup()
     v.design = Design::SumsLevels;
     v.shape = SingleShape::Sum;
     v.levelLabel = QString::fromUtf8("livello di difficoltà: ");
-    v.header = {{165, 45, 9825, 435}, {165, 435, 8925, 495}, {arial, 11.25, true}, 0x00C00000};
+    v.header.range = {165, 45, 9825, 435};
+    v.header.instruction = {165, 435, 8925, 495};
+    v.header.style = {arial, 11.25, true};
+    v.header.text = 0x00C00000;
     texts(v, "STAMPA SCHEDE DELLE ADDIZIONI", "Scheda per alunni stampata con Varido",
           "Scheda per docenti stampata con Varido");
     v.page.nameLine = QStringLiteral("Nome e cognome");
