@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/Twips.h"
 #include "shell/Program.h"
 
 #include <QString>
