@@ -53,7 +53,7 @@ void moveTo(QWidget *widget, const Place &designed, int left)
 // stars their last column. A face of the same width as Arial comes next instead.
 void applyStyle(QWidget *widget, const TextStyle &style)
 {
-    platform::setStyle(widget, style);
+    platform::applyTextStyle(widget, style);
     if (style.family == sansSerif) {
         QFont font = widget->font();
         font.setFamilies({sansSerif, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
@@ -193,7 +193,7 @@ public:
 
     void setDesignedStyle(const TextStyle &style)
     {
-        platform::setStyle(this, style);
+        platform::applyTextStyle(this, style);
         m_designed = font();
     }
 
@@ -282,7 +282,7 @@ void DrillWindow::buildPanel()
 
     auto number = [this](const QString &name, Place place) {
         QLabel *l = platform::makeBoxedLabel(m_panel, name, QString(), place);
-        platform::setStyle(l, big);
+        platform::applyTextStyle(l, big);
         l->setAlignment(Qt::AlignCenter);
         platform::setForeground(l, bgr(0x000000FF));
         m_designed.insert(l, place);
@@ -304,7 +304,7 @@ void DrillWindow::buildPanel()
     m_answer = new AnswerBox(m_panel, m_variant.answerBoxName, m_variant.answerLength,
                              [&machine] { machine.beeper.beep(); });
     platform::placeTwips(m_answer, answerPlace.left, answerPlace.top, answerPlace.width, answerPlace.height);
-    platform::setStyle(m_answer, big);
+    platform::applyTextStyle(m_answer, big);
     m_answer->setFrame(false);
     m_designed.insert(m_answer, answerPlace);
     m_equals = sign("LblUguale", {7140, l.equalsTop, 855, 1815});
@@ -325,7 +325,7 @@ void DrillWindow::buildButtons()
     QWidget *area = client();
     auto button = [&](const QString &name, const QString &caption, Place place, const TextStyle &style) {
         QPushButton *b = platform::makeButton(area, name, caption, place);
-        platform::setStyle(b, style);
+        platform::applyTextStyle(b, style);
         // Enter on a focused button presses it, so the drill runs from the keyboard alone.
         b->setAutoDefault(true);
         return b;
@@ -341,7 +341,7 @@ void DrillWindow::buildButtons()
         QPushButton *b = new CaptionButton(caption, area);
         b->setObjectName(name);
         platform::placeTwips(b, place.left, place.top, place.width, place.height);
-        platform::setStyle(b, l.sideButtonFont);
+        platform::applyTextStyle(b, l.sideButtonFont);
         b->setAutoDefault(true);
         return b;
     };

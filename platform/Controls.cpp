@@ -79,7 +79,7 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &captio
     return frame;
 }
 
-void setStyle(QWidget *widget, const TextStyle &style)
+void applyTextStyle(QWidget *widget, const TextStyle &style)
 {
     setPointFont(widget, pointFont(style.family, style.points, style.bold));
 }

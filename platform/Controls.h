@@ -23,7 +23,8 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 // A frame (box) with an optional caption; children are placed relative to it.
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Place place,
                      bool border = true);
-void setStyle(QWidget *widget, const TextStyle &style);
+// Gives a widget the font of a text style, at its window's scale.
+void applyTextStyle(QWidget *widget, const TextStyle &style);
 
 // A combo box that builds its list when it is first opened. Qt's own builds the list, with its
 // scroll bars and item view, at the first change of font, while the window is still being made;

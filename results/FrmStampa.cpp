@@ -90,7 +90,7 @@ void FrmStampa::build()
                                           QStringLiteral("E S E R C I Z I   E S E G U I T I "),
                                           {660, 120, 10725, 525});
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    platform::setStyle(heading, headingStyle);
+    platform::applyTextStyle(heading, headingStyle);
     platform::setForeground(heading, bgr(0x000000C0));
 
     for (int i = 1; i <= lineLabelCount; ++i) {
@@ -103,7 +103,7 @@ void FrmStampa::build()
         {450, 5520, 2535, 525}, {3210, 5520, 2565, 525}, {6000, 5520, 2535, 525}, {8850, 5520, 2535, 525}};
     for (int k = 0; k < 4; ++k) {
         QLabel *time = platform::makeBoxedLabel(area, QStringLiteral("Label%1").arg(k + 1), QString(), timePlaces[k]);
-        platform::setStyle(time, timeStyle);
+        platform::applyTextStyle(time, timeStyle);
         platform::setBackground(time, bgr(lineBack));
         platform::setForeground(time, bgr(0x80000008));
         m_times[k] = time;
@@ -114,7 +114,7 @@ void FrmStampa::build()
     QPushButton *print = platform::makeButton(area, QStringLiteral("cmdStampaS"),
                                               QStringLiteral("STAMPA LE OPERAZIONI"), {5970, 6390, 2955, 585});
     for (QPushButton *button : {exit, print}) {
-        platform::setStyle(button, buttonStyle);
+        platform::applyTextStyle(button, buttonStyle);
         platform::setButtonFace(button, bgr(windowBack));
     }
     connect(exit, &QPushButton::clicked, this, &FrmStampa::leave);

@@ -94,14 +94,14 @@ void FrmInizio::build()
         label->setAlignment(Qt::AlignCenter);
         // A title of one word fills the first label; the second has nothing to show.
         label->setVisible(!title.text.isEmpty());
-        platform::setStyle(label, row.titleStyle);
+        platform::applyTextStyle(label, row.titleStyle);
         platform::setBackground(label, bgr(row.titleBack));
         platform::setForeground(label, bgr(row.titleText));
     }
     if (!row.family.name.isEmpty()) {
         QLabel *label = platform::makeLabel(area, row.family.name, row.family.text, row.family.place);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        platform::setStyle(label, row.familyStyle);
+        platform::applyTextStyle(label, row.familyStyle);
         platform::setForeground(label, bgr(0x000000FF));
     }
 
@@ -110,7 +110,7 @@ void FrmInizio::build()
     m_combo->setEditable(false);
     platform::placeTwips(m_combo, row.comboPlace.left, row.comboPlace.top, row.comboPlace.width,
                          row.comboPlace.height);
-    platform::setStyle(m_combo, row.comboStyle);
+    platform::applyTextStyle(m_combo, row.comboStyle);
     QPalette comboPalette = m_combo->palette();
     comboPalette.setColor(QPalette::Button, bgr(0x00C0FFFF));
     comboPalette.setColor(QPalette::Base, bgr(0x00C0FFFF));
@@ -131,7 +131,7 @@ void FrmInizio::build()
     for (std::size_t k = 0; k < row.buttons.size(); ++k) {
         const RangeButtonRow &b = row.buttons[k];
         QPushButton *button = platform::makeButton(buttonParent, b.name, b.caption, b.place);
-        platform::setStyle(button, row.buttonStyle);
+        platform::applyTextStyle(button, row.buttonStyle);
         platform::setButtonFace(button, bgr(row.buttonFace));
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, k] { pressRange(int(k)); });
@@ -142,7 +142,7 @@ void FrmInizio::build()
 
     QPushButton *exitButton = platform::makeButton(row.exitInFrame ? buttonParent : area, row.exitName,
                                                    row.exitCaption, row.exitPlace);
-    platform::setStyle(exitButton, row.exitStyle);
+    platform::applyTextStyle(exitButton, row.exitStyle);
     platform::setButtonFace(exitButton, bgr(0x00C0E0FF));
     exitButton->installEventFilter(this);
     connect(exitButton, &QPushButton::clicked, this, &FrmInizio::exit);
@@ -150,12 +150,12 @@ void FrmInizio::build()
     QLabel *credits = platform::makeLabel(area, QStringLiteral("LblCrediti"), QString::fromUtf8(creditsText),
                                           {120, 7590, 11640, 300});
     credits->setAlignment(Qt::AlignCenter);
-    platform::setStyle(credits, {QStringLiteral("Arial"), 9, true});
+    platform::applyTextStyle(credits, {QStringLiteral("Arial"), 9, true});
     platform::setForeground(credits, bgr(0x00800000));
     QLabel *catalogue = platform::makeLabel(area, QStringLiteral("LblCatalogo"), catalogueText(v),
                                             {120, 7920, 11640, 300});
     catalogue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platform::setStyle(catalogue, {QStringLiteral("Arial"), 8, false});
+    platform::applyTextStyle(catalogue, {QStringLiteral("Arial"), 8, false});
 
     m_combo->setFocus();
 }

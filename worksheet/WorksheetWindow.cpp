@@ -96,7 +96,7 @@ QRadioButton *makeOption(QWidget *frame, const QString &name, const QString &cap
                                                                : new QRadioButton(caption, frame);
     option->setObjectName(name);
     platform::placeTwips(option, place.left, place.top, place.width, place.height);
-    platform::setStyle(option, {arial, 8.25, false});
+    platform::applyTextStyle(option, {arial, 8.25, false});
     platform::setBackground(option, bgr(windowBack));
     // A button fills its background with the button colour, not the window's: the whole face
     // would be grey around the indicator.
@@ -183,7 +183,7 @@ void WorksheetWindow::build()
     m_range = platform::makeLabel(area, QStringLiteral("Label2"), QString(), header.range);
     m_instruction = platform::makeLabel(area, QStringLiteral("Label1"), QString(), header.instruction);
     for (QLabel *label : {m_range, m_instruction}) {
-        platform::setStyle(label, header.style);
+        platform::applyTextStyle(label, header.style);
         platform::setForeground(label, bgr(header.text));
     }
     platform::setBackground(m_range, bgr(windowBack));
@@ -197,14 +197,14 @@ void WorksheetWindow::build()
 
     QPushButton *clear = platform::makeButton(frame1, QStringLiteral("CmdRicomincia"),
                                               QStringLiteral("Cancella scheda"), {90, 5790, 2835, 540});
-    platform::setStyle(clear, {arial, 9.75, true});
+    platform::applyTextStyle(clear, {arial, 9.75, true});
     platform::setButtonFace(clear, bgr(0x008080FF));
     clear->installEventFilter(this);
     connect(clear, &QPushButton::clicked, this, &WorksheetWindow::clearSheet);
 
     QPushButton *exit = platform::makeButton(area, QStringLiteral("Command1"), QStringLiteral("ESCI"),
                                              {8940, 7590, 2925, 525});
-    platform::setStyle(exit, {arial, 12, true});
+    platform::applyTextStyle(exit, {arial, 12, true});
     exit->installEventFilter(this);
     connect(exit, &QPushButton::clicked, this, &WorksheetWindow::close);
 
@@ -353,7 +353,7 @@ void WorksheetWindow::buildOptions(QWidget *frame1)
 QPushButton *WorksheetWindow::viewButton(QWidget *frame, const QString &name, const QString &caption, int top)
 {
     QPushButton *button = platform::makeButton(frame, name, caption, {120, top, 2655, 540});
-    platform::setStyle(button, {arial, 8.25, false});
+    platform::applyTextStyle(button, {arial, 8.25, false});
     platform::setButtonFace(button, bgr(windowBack));
     button->installEventFilter(this);
     return button;
@@ -366,7 +366,7 @@ void WorksheetWindow::buildViews(QWidget *frame1)
     QGroupBox *teachers = makeOptionFrame(frame1, QStringLiteral("Frame4"), QStringLiteral("DOCENTI"),
                                           {90, 4200, 2835, 1485});
     for (QGroupBox *frame : {pupils, teachers})
-        platform::setStyle(frame, {arial, 8.25, true});
+        platform::applyTextStyle(frame, {arial, 8.25, true});
 
     m_viewPupils = viewButton(pupils, QStringLiteral("CmdSchedaAlunni"), QStringLiteral("VISUALIZZA SCHEDA ALUNNI"), 210);
     m_printPupils = viewButton(pupils, QStringLiteral("CmdStampaAlunni"), QStringLiteral("STAMPA SCHEDA "), 840);
