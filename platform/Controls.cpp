@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Controls.h"
 
-#include "Looks.h"
+#include "ScaledTwips.h"
+#include "TextStyle.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

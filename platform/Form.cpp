@@ -2,7 +2,7 @@
 #include "Form.h"
 
 #include "ActivationWatch.h"
-#include "Looks.h"
+#include "ScaledTwips.h"
 #include "TaskBar.h"
 
 #include <QApplication>

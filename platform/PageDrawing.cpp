@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageDrawing.h"
 
-#include "Looks.h"
+#include "Twips.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlainWindow.h"
 
-#include "Looks.h"
+#include "Palettes.h"
 
 #ifdef PLATFORM_HAVE_X11
 #include <QGuiApplication>

@@ -7,8 +7,11 @@
 #include "ResultsText.h"
 
 #include "platform/ActivationWatch.h"
+#include "platform/Colours.h"
 #include "platform/Controls.h"
-#include "platform/Looks.h"
+#include "platform/Palettes.h"
+#include "platform/ScaledTwips.h"
+#include "platform/TextStyle.h"
 #include "shell/Session.h"
 
 #include <QAction>

@@ -6,8 +6,10 @@
 #include "Pictures.h"
 #include "Session.h"
 
+#include "platform/Colours.h"
 #include "platform/Controls.h"
-#include "platform/Looks.h"
+#include "platform/Palettes.h"
+#include "platform/ScaledTwips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "Session.h"
 
 #include "platform/ActivationWatch.h"
-#include "platform/Looks.h"
+#include "platform/Colours.h"
 #include "platform/TaskBar.h"
 #include "platform/WindowSystem.h"
 

@@ -8,9 +8,10 @@
 #include "drill/DrillWorkingWindow.h"
 
 #include "platform/ActivationWatch.h"
+#include "platform/Colours.h"
 #include "platform/Form.h"
-#include "platform/Looks.h"
 #include "platform/testing/Fakes.h"
+#include "platform/Twips.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 

@@ -7,7 +7,6 @@
 
 #include "../accessibility/ProgramWindows.h"
 
-#include "platform/Looks.h"
 #include "platform/QtPrinter.h"
 
 #include <QAbstractButton>

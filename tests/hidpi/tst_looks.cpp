@@ -10,9 +10,10 @@
 
 #include "drill/DrillVariant.h"
 #include "drill/DrillWindow.h"
-#include "platform/Looks.h"
+#include "platform/Colours.h"
 #include "platform/QtPrinter.h"
 #include "platform/Style.h"
+#include "platform/Twips.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

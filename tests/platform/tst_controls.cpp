@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shared controls.
 #include "platform/Controls.h"
-#include "platform/Looks.h"
+#include "platform/TextStyle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

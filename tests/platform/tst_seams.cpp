@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The platform helpers that every window and generator leans on.
 
+#include "platform/Colours.h"
 #include "platform/FastRandom.h"
-#include "platform/Looks.h"
 #include "platform/QtPlatform.h"
+#include "platform/Twips.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

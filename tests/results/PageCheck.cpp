@@ -3,7 +3,7 @@
 
 #include "results/ResultsPage.h"
 
-#include "platform/Looks.h"
+#include "platform/TextStyle.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

@@ -10,8 +10,8 @@
 
 #include "platform/ActivationWatch.h"
 #include "platform/Form.h"
-#include "platform/Looks.h"
 #include "platform/testing/Fakes.h"
+#include "platform/Twips.h"
 #include "shell/Session.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 
 #include "drill/Records.h"
 #include "platform/Form.h"
-#include "platform/Looks.h"
+#include "platform/ScaledTwips.h"
 #include "platform/testing/Fakes.h"
 #include "programs/Assembly.h"
 #include "results/ResultsWindow.h"

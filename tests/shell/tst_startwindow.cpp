@@ -7,8 +7,9 @@
 #include "shell/FrmSfondo.h"
 #include "shell/Session.h"
 
-#include "platform/Looks.h"
+#include "platform/Colours.h"
 #include "platform/testing/Fakes.h"
+#include "platform/Twips.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -11,10 +11,10 @@
 #include "worksheet/Generation.h"
 #include "worksheet/WorksheetPrintout.h"
 
-#include "platform/Looks.h"
+#include "platform/FontChoice.h"
 #include "platform/QtPrinter.h"
 #include "platform/testing/Fakes.h"
-#include "platform/FontChoice.h"
+#include "platform/TextStyle.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

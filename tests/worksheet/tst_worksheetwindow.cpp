@@ -5,8 +5,8 @@
 #include "worksheet/WorksheetWindow.h"
 #include "worksheet/WorksheetWorkingWindow.h"
 
-#include "platform/Looks.h"
 #include "platform/testing/Fakes.h"
+#include "platform/Twips.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Colours.h"
-#include "TextStyle.h"
 #include "Twips.h"
 
-#include <QColor>
 #include <QFont>
 #include <QRect>
 
@@ -28,10 +25,5 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height);
 void sizeTwips(QWidget *window, int width, int height);
 // Gives a widget a font whose size is in points, at its window's scale.
 void setPointFont(QWidget *widget, QFont font);
-
-void setBackground(QWidget *widget, const QColor &colour);
-void setForeground(QWidget *widget, const QColor &colour);
-// Face of a push button; buttons in the programs show their face colour.
-void setButtonFace(QWidget *button, const QColor &colour);
 
 } // namespace platform
