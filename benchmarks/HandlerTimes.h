@@ -4,12 +4,20 @@
 // The timing that the handler benchmarks share: each handler with the repaint it causes and
 // what that posts in turn, and the mean, the 99th percentile and the slowest of each kind.
 
-#include <QCoreApplication>
+#include "platform/QtPrinter.h"
+#include "shell/Application.h"
+#include "tests/support/ProgramRun.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -51,6 +59,36 @@ template <typename F> double timed(F &&handler)
     handler();
     settle();
     return micros(Clock::now() - start);
+}
+
+// Each kind's mean, 99th percentile and slowest, as the benchmark's counters.
+inline void report(benchmark::State &state, const std::map<std::string, Times> &times)
+{
+    for (const auto &[kind, t] : times) {
+        state.counters[kind + " mean us"] = t.mean();
+        state.counters[kind + " p99 us"] = t.percentile(99);
+        state.counters[kind + " slowest us"] = t.slowest();
+    }
+}
+
+// main() of a handler benchmark: one benchmark for each program of the family, in its real
+// windows, painted as the programs paint (their fonts and their style).
+inline int runForEachProgram(int argc, char *argv[], shell::Family family, const std::string &title,
+                             void (*bench)(benchmark::State &, shell::Program))
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    QApplication app(argc, argv);
+    const std::vector<shell::Program> programs = support::programsOf(family);
+    platform::installFontSubstitutes();
+    shell::prepareApplication(shell::variant(programs.front()));
+    benchmark::Initialize(&argc, argv);
+    for (shell::Program p : programs)
+        benchmark::RegisterBenchmark((title + "/" + shell::variant(p).name.toStdString()).c_str(), bench, p)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace bench

@@ -8,7 +8,7 @@
 #include "drill/Generators.h"
 
 #include "platform/FastRandom.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/Fakes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,7 @@ void generatorRow(benchmark::State &state)
     const drill::GeneratorRow &row = table(int(state.range(0)))->at(std::size_t(state.range(1) - 1));
     platform::testing::FakePlatform fakes;
     platform::FastRandom real(12345);
-    platform::Platform machine{fakes.clock, real, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
+    platform::Platform machine = fakes.with(real);
     for (auto _ : state)
         benchmark::DoNotOptimize(drill::drawPair(row, machine));
     state.SetLabel(tableNames[state.range(0)]);

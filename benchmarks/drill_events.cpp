@@ -5,33 +5,16 @@
 // Reports the mean, the 99th percentile and the slowest of each kind, against a frame. The
 // end-of-series question and its answer are two handlers with the pupil reading in between.
 
-#include "drill/DrillWindow.h"
-#include "programs/Assembly.h"
-#include "results/ResultsLayout.h"
-
-#include "platform/FastRandom.h"
-#include "platform/QtPlatform.h"
-#include "platform/QtPrinter.h"
-#include "platform/testing/Fakes.h"
-#include "shell/Application.h"
-#include "shell/FrmInizio.h"
-#include "shell/Session.h"
-
 #include "HandlerTimes.h"
 
-#include <benchmark/benchmark.h>
+#include "drill/DrillWindow.h"
+#include "drill/DrillVariant.h"
+#include "platform/FastRandom.h"
+#include "platform/QtPlatform.h"
+#include "results/ResultsLayout.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QLineEdit>
 #include <QtTest>
-
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <map>
-#include <numeric>
-#include <vector>
 
 namespace {
 
@@ -43,14 +26,12 @@ constexpr int readingTimeMs = 300;
 
 void series(benchmark::State &state, Program program)
 {
-    platform::testing::FakePlatform fakes;
     platform::FastRandom random(7);
     platform::QtClock clock;
-    platform::Platform machine{clock, random, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
-    shell::Session session(shell::variant(program), machine, drillWindows());
-    session.start();
-    QApplication::processEvents();
-    session.startWindow()->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+    support::ProgramRun run(program, support::RunOptions().use(clock).use(random));
+    platform::testing::FakePlatform &fakes = run.fakes;
+    shell::Session &session = run.session;
+    run.pressRange();
     // The pupil reads the first operation before typing: what the window does once it is up
     // is done by then.
     QTest::qWait(1000);
@@ -107,33 +88,12 @@ void series(benchmark::State &state, Program program)
             times["last answer, the question answered"].add(micros(end - answered));
         }
     }
-    for (const auto &[kind, t] : times) {
-        state.counters[kind + " mean us"] = t.mean();
-        state.counters[kind + " p99 us"] = t.percentile(99);
-        state.counters[kind + " slowest us"] = t.slowest();
-    }
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->close();
-    QApplication::processEvents();
+    report(state, times);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-    QApplication app(argc, argv);
-    // Painted as the programs paint: their fonts and their style.
-    platform::installFontSubstitutes();
-    shell::prepareApplication(shell::variant(Program::tallyquad));
-    benchmark::Initialize(&argc, argv);
-    for (int i = 0; i < shell::programCount; ++i)
-        if (shell::variant(Program(i)).family == shell::Family::Drill)
-            benchmark::RegisterBenchmark(("drill events/" + shell::variant(Program(i)).name.toStdString()).c_str(),
-                                         series, Program(i))
-                ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runForEachProgram(argc, argv, shell::Family::Drill, "drill events", series);
 }

@@ -11,8 +11,9 @@
 #include "platform/FastRandom.h"
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinter.h"
-#include "platform/testing/Fakes.h"
-#include "tests/worksheet/SheetFixture.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/SheetFixture.h"
 #include "shell/ProgramVariant.h"
 
 #include <benchmark/benchmark.h>
@@ -47,7 +48,7 @@ struct Machine
     platform::testing::FakePlatform fakes;
     CountingRandom random;
     platform::QtClock clock;
-    platform::Platform platform{clock, random, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
+    platform::Platform platform = fakes.with(clock, random);
 };
 
 class CountingPrinter final : public platform::Printer
@@ -167,13 +168,10 @@ void pdfPage(benchmark::State &state, Program program)
 
 void registerAll()
 {
-    for (int i = 0; i < shell::programCount; ++i) {
-        const Program p = Program(i);
+    for (Program p : support::programsOf(shell::Family::Worksheet)) {
         const std::string name = shell::variant(p).name.toStdString();
-        if (shell::variant(p).family == shell::Family::Worksheet) {
-            benchmark::RegisterBenchmark(("generaScheda/" + name).c_str(), fullSheet, p);
-            benchmark::RegisterBenchmark(("worksheetPage/" + name).c_str(), worksheetPage, p);
-        }
+        benchmark::RegisterBenchmark(("generaScheda/" + name).c_str(), fullSheet, p);
+        benchmark::RegisterBenchmark(("worksheetPage/" + name).c_str(), worksheetPage, p);
     }
     benchmark::RegisterBenchmark("resultsPage", resultsPage);
     benchmark::RegisterBenchmark("pdfPage/results", pdfPage, Program::tallyquad)->Unit(benchmark::kMillisecond);

@@ -9,14 +9,14 @@
 // One line per page: "print PAGE first F ms next median M max X ms longest-block B ms runs R".
 
 #include "tests/results/PrivateCups.h"
-#include "tests/results/SeriesFixture.h"
-#include "tests/support/DrillWindowStandIn.h"
+#include "tests/support/SeriesFixture.h"
 #include "tests/support/MachinePrinter.h"
+#include "tests/support/StandInWindow.h"
 
 #include "drill/ResultsView.h"
 #include "platform/Form.h"
 #include "platform/QtPrinter.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/Fakes.h"
 #include "results/ResultsWindow.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
@@ -38,8 +38,6 @@
 namespace {
 
 constexpr int nextPrints = 10;
-
-using support::DrillWindowStandIn;
 
 using Machine = support::MachinePrinter;
 
@@ -82,7 +80,7 @@ int child(const QString &page)
     QPushButton *show = nullptr;
     if (page == QLatin1String("results")) {
         session = std::make_unique<shell::Session>(shell::variant(shell::Program::tallyquad), machine.platform,
-                                                   [](shell::Session &) { return std::make_unique<DrillWindowStandIn>(); });
+                                                   support::makeStandInWindow);
         view = results::makeResultsView(*session, records);
         view->open();
         print = view->window()->findChild<QPushButton *>(QStringLiteral("cmdStampaS"));

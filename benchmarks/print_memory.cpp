@@ -10,14 +10,14 @@
 // medians over the runs, then "print-memory ratio NAME R" for each program against the floor.
 
 #include "tests/results/PrivateCups.h"
-#include "tests/results/SeriesFixture.h"
-#include "tests/support/DrillWindowStandIn.h"
+#include "tests/support/SeriesFixture.h"
 #include "tests/support/MachinePrinter.h"
+#include "tests/support/StandInWindow.h"
 
 #include "drill/ResultsView.h"
 #include "platform/Form.h"
 #include "platform/QtPrinter.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/Fakes.h"
 #include "results/ResultsPage.h"
 #include "results/ResultsWindow.h"
 #include "shell/FrmInizio.h"
@@ -78,8 +78,6 @@ int sockets()
     }
     return count;
 }
-
-using support::DrillWindowStandIn;
 
 using Machine = support::MachinePrinter;
 
@@ -153,7 +151,7 @@ int programChild(const QString &page)
     QPushButton *print = nullptr;
     if (page == QLatin1String("results")) {
         session = std::make_unique<shell::Session>(shell::variant(shell::Program::tallyquad), machine.platform,
-                                                   [](shell::Session &) { return std::make_unique<DrillWindowStandIn>(); });
+                                                   support::makeStandInWindow);
         view = results::makeResultsView(*session, records);
         view->open();
         print = view->window()->findChild<QPushButton *>(QStringLiteral("cmdStampaS"));

@@ -4,31 +4,14 @@
 // printer seam (the print service's own time is measured on the private service elsewhere).
 // Reports the mean, the 99th percentile and the slowest of each kind, against a frame.
 
-#include "programs/Assembly.h"
+#include "HandlerTimes.h"
 
 #include "platform/FastRandom.h"
 #include "platform/QtPlatform.h"
-#include "platform/QtPrinter.h"
-#include "platform/testing/Fakes.h"
-#include "shell/Application.h"
-#include "shell/FrmInizio.h"
-#include "shell/Session.h"
 #include "worksheet/WorksheetWindow.h"
 
-#include "HandlerTimes.h"
-
-#include <benchmark/benchmark.h>
-
 #include <QAbstractButton>
-#include <QApplication>
 #include <QtTest>
-
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <map>
-#include <numeric>
-#include <vector>
 
 namespace {
 
@@ -37,14 +20,11 @@ using namespace bench;
 
 void sheets(benchmark::State &state, Program program)
 {
-    platform::testing::FakePlatform fakes;
     platform::FastRandom random(7);
     platform::QtClock clock;
-    platform::Platform machine{clock, random, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
-    shell::Session session(shell::variant(program), machine, worksheetWindows());
-    session.start();
-    QApplication::processEvents();
-    session.startWindow()->findChild<QAbstractButton *>(QStringLiteral("Command1"))->click();
+    support::ProgramRun run(program, support::RunOptions().use(clock).use(random));
+    shell::Session &session = run.session;
+    run.pressRange();
     QTest::qWait(500);
     auto *window = qobject_cast<worksheet::WorksheetWindow *>(session.working().window());
     auto button = [&](const char *name) {
@@ -74,32 +54,12 @@ void sheets(benchmark::State &state, Program program)
         }
         times["new sheet"].add(timed([&] { window->startWorksheet(); }));
     }
-    for (const auto &[kind, t] : times) {
-        state.counters[kind + " mean us"] = t.mean();
-        state.counters[kind + " p99 us"] = t.percentile(99);
-        state.counters[kind + " slowest us"] = t.slowest();
-    }
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->close();
-    QApplication::processEvents();
+    report(state, times);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-    QApplication app(argc, argv);
-    platform::installFontSubstitutes();
-    shell::prepareApplication(shell::variant(Program::sheetquad));
-    benchmark::Initialize(&argc, argv);
-    for (int i = 0; i < shell::programCount; ++i)
-        if (shell::variant(Program(i)).family == shell::Family::Worksheet)
-            benchmark::RegisterBenchmark(
-                ("worksheet events/" + shell::variant(Program(i)).name.toStdString()).c_str(), sheets, Program(i))
-                ->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runForEachProgram(argc, argv, shell::Family::Worksheet, "worksheet events", sheets);
 }

@@ -2,7 +2,16 @@
 // What a screen reader is told about each control of the fourteen programs, and whether the
 // keyboard focus shows on each control's own face.
 
-#include "ProgramWindows.h"
+#include "tests/support/ProgramRun.h"
+
+#include "programs/Assembly.h"
+#include "shell/FrmInizio.h"
+#include "shell/FrmSfondo.h"
+#include "shell/ProgramVariant.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QtTest>
 
 #include "drill/AccessibleNames.h"
 #include "platform/Accessibility.h"
@@ -20,7 +29,8 @@
 
 #include <cmath>
 
-using namespace accesstest;
+using support::allPrograms;
+using support::ProgramRun;
 
 namespace {
 
@@ -99,7 +109,7 @@ private Q_SLOTS:
     void everyControlIsNamed()
     {
         QFETCH(shell::Program, program);
-        ProgramWindows run(program);
+        ProgramRun run(program);
         QVERIFY(run.openAll());
         static const QRegularExpression spelled(QStringLiteral("(?:\\b\\w ){2,}\\w\\b"));
         int controls = 0;
@@ -131,7 +141,7 @@ private Q_SLOTS:
     {
         QSet<QString> names[4];
         for (shell::Program p : allPrograms()) {
-            ProgramWindows run(p);
+            ProgramRun run(p);
             QVERIFY(run.openAll());
             const std::vector<QWidget *> windows = run.windows();
             for (std::size_t k = 0; k < windows.size(); ++k) {
@@ -157,12 +167,12 @@ private Q_SLOTS:
     // verdict, as they are when the focus reaches them.
     void liveDescriptions()
     {
-        ProgramWindows run(shell::Program::tallytimes);
+        ProgramRun run(shell::Program::tallytimes);
         QVERIFY(run.openAll());
-        run.results->close();
+        run.resultsWindow()->close();
         QWidget *drill = run.session.working().window();
         QVERIFY(QTest::qWaitForWindowActive(drill));
-        auto *box = drill->findChild<QLineEdit *>(drill::drillVariant(run.variant.program).answerBoxName);
+        auto *box = drill->findChild<QLineEdit *>(drill::drillVariant(run.variant().program).answerBoxName);
         auto *panel = drill->findChild<QWidget *>(QStringLiteral("frmNumero"));
         const QRegularExpression form(QStringLiteral("^(\\d+) per (\\d+) uguale quanto\\? "));
         // What the answer box says, once it says the operation the panel shows.
@@ -196,7 +206,7 @@ private Q_SLOTS:
     void focusIsVisible()
     {
         QFETCH(shell::Program, program);
-        ProgramWindows run(program);
+        ProgramRun run(program);
         QVERIFY(run.openAll());
         int checked = 0;
         for (QWidget *window : run.windows()) {

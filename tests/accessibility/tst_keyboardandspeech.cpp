@@ -3,7 +3,16 @@
 // the mode list's changes, the worksheet grid as exercises read line by line, the news of each
 // step, the Tab stops of the option groups and the menu bar after Alt.
 
-#include "ProgramWindows.h"
+#include "tests/support/ProgramRun.h"
+
+#include "programs/Assembly.h"
+#include "shell/FrmInizio.h"
+#include "shell/FrmSfondo.h"
+#include "shell/ProgramVariant.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QtTest>
 
 #include "platform/Accessibility.h"
 #include "platform/Style.h"
@@ -18,7 +27,8 @@
 
 #include <functional>
 
-using namespace accesstest;
+using support::allPrograms;
+using support::ProgramRun;
 using shell::Program;
 
 namespace {
@@ -120,7 +130,7 @@ struct SheetRun
         window = qobject_cast<worksheet::WorksheetWindow *>(windows.session.working().window());
     }
     void click(const char *name) { window->findChild<QAbstractButton *>(QString::fromUtf8(name))->click(); }
-    ProgramWindows windows;
+    ProgramRun windows;
     worksheet::WorksheetWindow *window = nullptr;
     bool ok = false;
 };
@@ -384,7 +394,7 @@ private Q_SLOTS:
     void menuBarShowsTheKeyboard()
     {
         QFETCH(Program, program);
-        ProgramWindows run(program);
+        ProgramRun run(program);
         auto *start = qobject_cast<platform::Form *>(run.session.startWindow());
         start->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(start));

@@ -3,13 +3,22 @@
 // composed), its length, Enter on an empty or a locked box, the check button on an emptied
 // box, a click in the box, and an answer timed across midnight.
 
-#include "DrillHarness.h"
+#include "tests/support/Draws.h"
+#include "tests/support/ProgramRun.h"
+
+#include "drill/DrillWindow.h"
+
+#include <QApplication>
+#include <QtTest>
 
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMimeData>
 
-using namespace drilltest;
+using shell::Program;
+using support::drawFor;
+using support::ProgramRun;
+using support::RunOptions;
 
 Q_DECLARE_METATYPE(Program)
 
@@ -20,16 +29,16 @@ enum class Way { CtrlV, ShiftInsert, Drop, InputMethod };
 // A drill window showing its first operation: tallyquad, results only, 1 to 30, 7 + 5.
 struct Opened
 {
-    explicit Opened(Program program = Program::tallyquad) : run(program)
+    explicit Opened(Program program = Program::tallyquad) : run(program, RunOptions().recordedResults())
     {
         run.fakes.clock.now = 36000.25;
         if (program == Program::tallyquad)
             run.fakes.random.script = {drawFor(1, 1, 4), drawFor(7, 1, 20), drawFor(5, 1, 20)};
-        opened = run.choose(0, 1);
+        opened = run.pressRange(1, 0) != nullptr;
     }
-    QString expected() { return QString::number(run.window()->flow().current().expectedAnswer); }
+    QString expected() { return QString::number(run.drillWindow()->flow().current().expectedAnswer); }
 
-    Harness run;
+    ProgramRun run;
     bool opened = false;
 };
 
@@ -121,16 +130,16 @@ void AnswerEntryTest::digitsTypedAndPasted()
     QFETCH(QString, text);
     Opened o;
     QVERIFY(o.opened);
-    QLineEdit *box = o.run.box();
+    QLineEdit *box = o.run.answerBox();
     offer(box, way, text);
     QCOMPARE(box->text(), text);
     QCOMPARE(o.run.fakes.beeper.beeps, 0);
     // A pasted answer counts as typing: the check button comes, the ways out go.
     QVERIFY(o.run.button(QStringLiteral("CmdVerifica"))->isVisible());
     QVERIFY(!o.run.button(QStringLiteral("CmdFine"))->isVisible());
-    QCOMPARE(o.run.label("LblIstruzione")->text(), QStringLiteral("Clicca sul pulsante Verifica"));
+    QCOMPARE(o.run.control<QLabel>("LblIstruzione")->text(), QStringLiteral("Clicca sul pulsante Verifica"));
     QTest::keyClick(box, Qt::Key_Return);
-    QVERIFY(o.run.line(1).contains(QStringLiteral("(%1)").arg(text)));
+    QVERIFY(o.run.logLine(1).contains(QStringLiteral("(%1)").arg(text)));
 }
 
 void AnswerEntryTest::boxHoldsItsLength_data()
@@ -155,13 +164,13 @@ void AnswerEntryTest::boxHoldsItsLength()
     Opened o(program);
     QVERIFY(o.opened);
     QTest::keyClicks(QApplication::focusWidget(), typed);
-    QCOMPARE(o.run.box()->text(), kept);
-    QCOMPARE(o.run.box()->maxLength(), kept.size());
+    QCOMPARE(o.run.answerBox()->text(), kept);
+    QCOMPARE(o.run.answerBox()->maxLength(), kept.size());
     QCOMPARE(o.run.fakes.beeper.beeps, 0); // a digit into a full box is no refused key
     // A paste that would overflow the box is refused whole.
-    o.run.box()->clear();
-    offer(o.run.box(), Way::CtrlV, typed);
-    QCOMPARE(o.run.box()->text(), QString());
+    o.run.answerBox()->clear();
+    offer(o.run.answerBox(), Way::CtrlV, typed);
+    QCOMPARE(o.run.answerBox()->text(), QString());
     QCOMPARE(o.run.fakes.beeper.beeps, 1);
 }
 
@@ -185,7 +194,7 @@ void AnswerEntryTest::refusedKeysBeepAndNeverReachTheBox()
     QFETCH(QString, keys);
     Opened o;
     QVERIFY(o.opened);
-    QLineEdit *box = o.run.box();
+    QLineEdit *box = o.run.answerBox();
     typeKeys(box, keys);
     QCOMPARE(box->text(), QString());
     QCOMPARE(o.run.fakes.beeper.beeps, int(keys.size()));
@@ -222,7 +231,7 @@ void AnswerEntryTest::refusedTextBeepsAndLeavesTheBox()
     QFETCH(QString, text);
     Opened o;
     QVERIFY(o.opened);
-    QLineEdit *box = o.run.box();
+    QLineEdit *box = o.run.answerBox();
     QTest::keyClicks(box, QStringLiteral("1"));
     offer(box, way, text);
     QCOMPARE(box->text(), QStringLiteral("1"));
@@ -233,7 +242,7 @@ void AnswerEntryTest::enterOnEmptyBoxAsksAndKeepsTheClockRunning()
 {
     Opened o;
     QVERIFY(o.opened);
-    QLineEdit *box = o.run.box();
+    QLineEdit *box = o.run.answerBox();
     o.run.fakes.clock.advance(5);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
@@ -245,18 +254,18 @@ void AnswerEntryTest::enterOnEmptyBoxAsksAndKeepsTheClockRunning()
     QCOMPARE(QApplication::focusWidget(), box);
     // Nothing counted, logged or timed; the operation is still open.
     QVERIFY(!box->isReadOnly());
-    QCOMPARE(o.run.label("LblEsito")->text(), QString());
-    QCOMPARE(o.run.label("LblSi")->text() + o.run.label("LblNo")->text(), QString());
-    QCOMPARE(o.run.label("LblTempoParziale")->text(), QString());
-    QCOMPARE(o.run.line(1), QStringLiteral(" 7 +  5 = . "));
+    QCOMPARE(o.run.control<QLabel>("LblEsito")->text(), QString());
+    QCOMPARE(o.run.control<QLabel>("LblSi")->text() + o.run.control<QLabel>("LblNo")->text(), QString());
+    QCOMPARE(o.run.control<QLabel>("LblTempoParziale")->text(), QString());
+    QCOMPARE(o.run.logLine(1), QStringLiteral(" 7 +  5 = . "));
 
     // Typed afterwards, the answer is judged and timed from when the operation was shown.
     o.run.fakes.clock.advance(2.5);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(o.run.label("LblEsito")->text(), QStringLiteral("E s a t t o"));
-    QCOMPARE(o.run.label("LblTempoParziale")->text(), QStringLiteral(" 7"));
-    QCOMPARE(o.run.line(1), QStringLiteral(" 7 +  5 = . (12)  7"));
+    QCOMPARE(o.run.control<QLabel>("LblEsito")->text(), QStringLiteral("E s a t t o"));
+    QCOMPARE(o.run.control<QLabel>("LblTempoParziale")->text(), QStringLiteral(" 7"));
+    QCOMPARE(o.run.logLine(1), QStringLiteral(" 7 +  5 = . (12)  7"));
     QCOMPARE(int(o.run.fakes.messages.calls.size()), 1);
 }
 
@@ -264,16 +273,16 @@ void AnswerEntryTest::enterOnLockedBoxDoesNothing()
 {
     Opened o;
     QVERIFY(o.opened);
-    QLineEdit *box = o.run.box();
+    QLineEdit *box = o.run.answerBox();
     QTest::keyClicks(box, QStringLiteral("13"));
     QTest::keyClick(box, Qt::Key_Return);
-    const QString line = o.run.line(1);
-    QCOMPARE(o.run.label("LblNo")->text(), QStringLiteral("*"));
+    const QString line = o.run.logLine(1);
+    QCOMPARE(o.run.control<QLabel>("LblNo")->text(), QStringLiteral("*"));
 
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(o.run.label("LblNo")->text(), QStringLiteral("*"));
-    QCOMPARE(o.run.line(1), line);
+    QCOMPARE(o.run.control<QLabel>("LblNo")->text(), QStringLiteral("*"));
+    QCOMPARE(o.run.logLine(1), line);
     QVERIFY(o.run.fakes.messages.calls.empty());
     // Digits cannot change the judged answer either; other keys are refused as ever.
     QTest::keyClicks(box, QStringLiteral("1"));
@@ -290,7 +299,7 @@ void AnswerEntryTest::checkButtonOnEmptiedBoxIsRefusedLikeEnter()
 {
     Opened o;
     QVERIFY(o.opened);
-    QLineEdit *box = o.run.box();
+    QLineEdit *box = o.run.answerBox();
     QPushButton *verifica = o.run.button(QStringLiteral("CmdVerifica"));
     QTest::keyClicks(box, QStringLiteral("12"));
     QTest::keyClick(box, Qt::Key_Backspace);
@@ -303,23 +312,23 @@ void AnswerEntryTest::checkButtonOnEmptiedBoxIsRefusedLikeEnter()
     QCOMPARE(o.run.fakes.messages.calls.front().text, QStringLiteral("Hai dimenticato il risultato"));
     QCOMPARE(o.run.fakes.messages.calls.front().title, QStringLiteral("distrazione"));
     QVERIFY(!box->isReadOnly());
-    QCOMPARE(o.run.label("LblEsito")->text(), QString());
-    QCOMPARE(o.run.line(1), QStringLiteral(" 7 +  5 = . "));
+    QCOMPARE(o.run.control<QLabel>("LblEsito")->text(), QString());
+    QCOMPARE(o.run.logLine(1), QStringLiteral(" 7 +  5 = . "));
     QCOMPARE(QApplication::focusWidget(), box);
 
     // What is judged is the text in the box, not an earlier one.
     QTest::keyClicks(box, QStringLiteral("13"));
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::mouseClick(verifica, Qt::LeftButton);
-    QCOMPARE(o.run.label("LblEsito")->text(), QStringLiteral("E r r a t o"));
-    QCOMPARE(o.run.line(1), QStringLiteral(" 7 +  5 = .  (1)  0*"));
+    QCOMPARE(o.run.control<QLabel>("LblEsito")->text(), QStringLiteral("E r r a t o"));
+    QCOMPARE(o.run.logLine(1), QStringLiteral(" 7 +  5 = .  (1)  0*"));
 }
 
 void AnswerEntryTest::clickInBoxMovesOnOnlyAfterTheJudgement()
 {
     Opened o;
     QVERIFY(o.opened);
-    QLineEdit *box = o.run.box();
+    QLineEdit *box = o.run.answerBox();
     QTest::keyClicks(box, QStringLiteral("1"));
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), box); // the next-operation button is hidden
@@ -344,15 +353,15 @@ void AnswerEntryTest::enterAfterClickingTheCheckButtonShowsTheNextOperation()
     QFETCH(Program, program);
     Opened o(program);
     QVERIFY(o.opened);
-    QLineEdit *box = o.run.box();
+    QLineEdit *box = o.run.answerBox();
     QTest::keyClicks(box, o.expected());
     QTest::mouseClick(o.run.button(QStringLiteral("CmdVerifica")), Qt::LeftButton);
-    QCOMPARE(o.run.label("LblEsito")->text(), QStringLiteral("E s a t t o"));
+    QCOMPARE(o.run.control<QLabel>("LblEsito")->text(), QStringLiteral("E s a t t o"));
     QCOMPARE(QApplication::focusWidget(), o.run.button(QStringLiteral("CmdOperazione")));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(o.run.label("LblOperazione")->text(), QStringLiteral("2"));
-    QCOMPARE(o.run.label("LblEsito")->text(), QString());
+    QCOMPARE(o.run.control<QLabel>("LblOperazione")->text(), QStringLiteral("2"));
+    QCOMPARE(o.run.control<QLabel>("LblEsito")->text(), QString());
     QVERIFY(!box->isReadOnly());
     QCOMPARE(box->text(), QString());
     QCOMPARE(QApplication::focusWidget(), box);
@@ -361,17 +370,17 @@ void AnswerEntryTest::enterAfterClickingTheCheckButtonShowsTheNextOperation()
 // Regression: the clock restarts at midnight, and the answer's seconds came out negative.
 void AnswerEntryTest::answerTimedAcrossMidnightCountsTheRealSeconds()
 {
-    Harness run(Program::tallyquad);
+    ProgramRun run(Program::tallyquad, RunOptions().recordedResults());
     run.fakes.clock.now = 86399.5;
     run.fakes.random.script = {drawFor(1, 1, 4), drawFor(7, 1, 20), drawFor(5, 1, 20)};
-    QVERIFY(run.choose(0, 1));
+    QVERIFY(run.pressRange(1, 0));
     run.fakes.clock.advance(3.25); // 00:00:02.75 the next day
-    QTest::keyClicks(run.box(), QStringLiteral("12"));
-    QTest::keyClick(run.box(), Qt::Key_Return);
-    QCOMPARE(run.label("LblTempoParziale")->text(), QStringLiteral(" 3"));
-    QCOMPARE(run.label("LblTempoTotale")->text(), QStringLiteral(" 3"));
-    QCOMPARE(run.line(1), QStringLiteral(" 7 +  5 = . (12)  3"));
-    QCOMPARE(run.records().log.exerciseTimes[1], QStringLiteral(" 3"));
+    QTest::keyClicks(run.answerBox(), QStringLiteral("12"));
+    QTest::keyClick(run.answerBox(), Qt::Key_Return);
+    QCOMPARE(run.control<QLabel>("LblTempoParziale")->text(), QStringLiteral(" 3"));
+    QCOMPARE(run.control<QLabel>("LblTempoTotale")->text(), QStringLiteral(" 3"));
+    QCOMPARE(run.logLine(1), QStringLiteral(" 7 +  5 = . (12)  3"));
+    QCOMPARE(run.drillRecords().log.exerciseTimes[1], QStringLiteral(" 3"));
 }
 
 QTEST_MAIN(AnswerEntryTest)

@@ -4,9 +4,18 @@
 // the keyboard alone and with the mouse; after each one the verdict, the stars, the times,
 // the log line and the buttons; at the end the question and its answers.
 
-#include "DrillHarness.h"
+#include "tests/support/Draws.h"
+#include "tests/support/ProgramRun.h"
 
-using namespace drilltest;
+#include "drill/DrillWindow.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using shell::Program;
+using support::drawFor;
+using support::ProgramRun;
 
 Q_DECLARE_METATYPE(Program)
 
@@ -164,7 +173,7 @@ private Q_SLOTS:
     void wholeSeries();
 
 private:
-    void checkShown(Harness &run, const Case &c, const Step &s, int progressive);
+    void checkShown(ProgramRun &run, const Case &c, const Step &s, int progressive);
 };
 
 void DrillSeriesTest::wholeSeries_data()
@@ -180,20 +189,20 @@ void DrillSeriesTest::wholeSeries_data()
 }
 
 // The state the steps that show an operation leave: Ready.
-void DrillSeriesTest::checkShown(Harness &run, const Case &c, const Step &s, int progressive)
+void DrillSeriesTest::checkShown(ProgramRun &run, const Case &c, const Step &s, int progressive)
 {
     QVERIFY2(run.fakes.random.script.empty(), "the operation took fewer draws than scripted");
-    QCOMPARE(run.label("LblNumero1")->text(), QString::fromUtf8(s.n1));
-    QCOMPARE(run.label("LblSegno")->text(), QString::fromUtf8(s.sign));
-    QCOMPARE(run.label("LblUguale")->text(), QStringLiteral("="));
+    QCOMPARE(run.control<QLabel>("LblNumero1")->text(), QString::fromUtf8(s.n1));
+    QCOMPARE(run.control<QLabel>("LblSegno")->text(), QString::fromUtf8(s.sign));
+    QCOMPARE(run.control<QLabel>("LblUguale")->text(), QStringLiteral("="));
     QCOMPARE(run.control<QLabel>(drill::drillVariant(c.program).number2Name)->text(), QString::fromUtf8(s.n2));
-    QCOMPARE(run.box()->x(), px(s.boxLeft));
-    QCOMPARE(run.line(progressive), QString::fromUtf8(s.head));
-    QCOMPARE(run.label("LblEsito")->text(), QString());
-    QCOMPARE(run.label("LblIstruzione")->text(), QString::fromUtf8(c.readyPrompt));
-    QCOMPARE(run.box()->text(), QString());
-    QVERIFY(!run.box()->isReadOnly());
-    QCOMPARE(QApplication::focusWidget(), run.box());
+    QCOMPARE(run.answerBox()->x(), platform::twipsToPixels(s.boxLeft));
+    QCOMPARE(run.logLine(progressive), QString::fromUtf8(s.head));
+    QCOMPARE(run.control<QLabel>("LblEsito")->text(), QString());
+    QCOMPARE(run.control<QLabel>("LblIstruzione")->text(), QString::fromUtf8(c.readyPrompt));
+    QCOMPARE(run.answerBox()->text(), QString());
+    QVERIFY(!run.answerBox()->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), run.answerBox());
     QVERIFY(!run.button(QStringLiteral("CmdVerifica"))->isVisible());
     QVERIFY(!run.button(QStringLiteral("CmdOperazione"))->isVisible());
     QVERIFY(!run.button(QStringLiteral("CmdEsercizio"))->isVisible());
@@ -204,18 +213,18 @@ void DrillSeriesTest::wholeSeries()
     QFETCH(Program, program);
     QFETCH(bool, yes);
     const Case &c = caseOf(program);
-    Harness run(program);
+    ProgramRun run(program, support::RunOptions().recordedResults());
 
     run.fakes.clock.now = 36000.25;
     run.fakes.random.script = scriptFor(c, c.steps[0]);
-    QVERIFY(run.choose(2, c.level));
+    QVERIFY(run.pressRange(c.level, 2));
 
-    QCOMPARE(run.label("Label2")->text(), QString::fromUtf8(c.header));
-    QCOMPARE(run.label("Label1")->text(), QString::fromUtf8(c.instruction));
+    QCOMPARE(run.control<QLabel>("Label2")->text(), QString::fromUtf8(c.header));
+    QCOMPARE(run.control<QLabel>("Label1")->text(), QString::fromUtf8(c.instruction));
     QVERIFY(run.button(QStringLiteral("CmdFine"))->isVisible());
     QVERIFY(!run.viewButton()->isVisible());
     if (program == Program::tallyquad) // a multiplication before any addition: the signs as designed
-        QCOMPARE(run.label("LblSegno")->x(), px(3180));
+        QCOMPARE(run.control<QLabel>("LblSegno")->x(), platform::twipsToPixels(3180));
 
     int exerciseTotal = 0;
     for (int i = 0; i < 40; ++i) {
@@ -226,18 +235,18 @@ void DrillSeriesTest::wholeSeries()
         checkShown(run, c, s, progressive);
         if (QTest::currentTestFailed())
             QFAIL(where.constData());
-        QCOMPARE(run.label("LblOperazione")->text(), QString::number(operationNo));
-        QCOMPARE(run.label("LblEsercizio")->text(), QString::number(exerciseNo));
+        QCOMPARE(run.control<QLabel>("LblOperazione")->text(), QString::number(operationNo));
+        QCOMPARE(run.control<QLabel>("LblEsercizio")->text(), QString::number(exerciseNo));
         if (operationNo == 1)
             exerciseTotal = 0;
 
         // Typing: the first digit brings the check button and hides the ways out.
         QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(s.answer));
-        QCOMPARE(run.box()->text(), QString::fromUtf8(s.answer));
+        QCOMPARE(run.answerBox()->text(), QString::fromUtf8(s.answer));
         QVERIFY(run.button(QStringLiteral("CmdVerifica"))->isVisible());
         QVERIFY(!run.button(QStringLiteral("CmdFine"))->isVisible());
         QVERIFY(!run.viewButton()->isVisible());
-        QCOMPARE(run.label("LblIstruzione")->text(), QStringLiteral("Clicca sul pulsante Verifica"));
+        QCOMPARE(run.control<QLabel>("LblIstruzione")->text(), QStringLiteral("Clicca sul pulsante Verifica"));
 
         run.fakes.clock.advance(seconds[i % 5] + 0.5);
         exerciseTotal += seconds[i % 5];
@@ -256,18 +265,18 @@ void DrillSeriesTest::wholeSeries()
             break; // what the answer did is checked below
 
         // The check.
-        QCOMPARE(run.label("LblEsito")->text(), QString::fromUtf8(s.right ? "E s a t t o" : "E r r a t o"));
+        QCOMPARE(run.control<QLabel>("LblEsito")->text(), QString::fromUtf8(s.right ? "E s a t t o" : "E r r a t o"));
         int right = 0, wrong = 0;
         for (int k = i - (operationNo - 1); k <= i; ++k)
             (c.steps[k % 5].right ? right : wrong) += 1;
-        QCOMPARE(run.label("LblSi")->text(), QString::fromUtf8(stars[right]));
-        QCOMPARE(run.label("LblNo")->text(), QString::fromUtf8(stars[wrong]));
-        QCOMPARE(run.label("LblTempoParziale")->text(), timeLabel(c.caps, seconds[i % 5], 99));
-        QCOMPARE(run.label("LblTempoTotale")->text(), timeLabel(c.caps, exerciseTotal, 999));
-        QCOMPARE(run.records().log.exerciseTimes[std::size_t(exerciseNo)], QStringLiteral(" %1").arg(exerciseTotal));
-        QCOMPARE(run.line(progressive), QString::fromUtf8(s.head) + QString::fromUtf8(s.tail));
-        QVERIFY(run.box()->isReadOnly());
-        QCOMPARE(run.box()->text(), QString::fromUtf8(s.answer));
+        QCOMPARE(run.control<QLabel>("LblSi")->text(), QString::fromUtf8(stars[right]));
+        QCOMPARE(run.control<QLabel>("LblNo")->text(), QString::fromUtf8(stars[wrong]));
+        QCOMPARE(run.control<QLabel>("LblTempoParziale")->text(), timeLabel(c.caps, seconds[i % 5], 99));
+        QCOMPARE(run.control<QLabel>("LblTempoTotale")->text(), timeLabel(c.caps, exerciseTotal, 999));
+        QCOMPARE(run.drillRecords().log.exerciseTimes[std::size_t(exerciseNo)], QStringLiteral(" %1").arg(exerciseTotal));
+        QCOMPARE(run.logLine(progressive), QString::fromUtf8(s.head) + QString::fromUtf8(s.tail));
+        QVERIFY(run.answerBox()->isReadOnly());
+        QCOMPARE(run.answerBox()->text(), QString::fromUtf8(s.answer));
         QVERIFY(!run.button(QStringLiteral("CmdVerifica"))->isVisible());
         QVERIFY(run.fakes.messages.calls.empty());
 
@@ -278,7 +287,7 @@ void DrillSeriesTest::wholeSeries()
             QVERIFY(!run.button(QStringLiteral("CmdEsercizio"))->isVisible());
             QVERIFY(!run.button(QStringLiteral("CmdFine"))->isVisible());
             QVERIFY(!run.viewButton()->isVisible());
-            QCOMPARE(run.label("LblIstruzione")->text(), QString::fromUtf8(c.nextPrompt));
+            QCOMPARE(run.control<QLabel>("LblIstruzione")->text(), QString::fromUtf8(c.nextPrompt));
             // The four-operation program's button check leaves the focus alone; Enter moves it.
             if (keyboard || program != Program::tallyquad)
                 QCOMPARE(QApplication::focusWidget(), next);
@@ -288,7 +297,7 @@ void DrillSeriesTest::wholeSeries()
             QVERIFY(!run.button(QStringLiteral("CmdOperazione"))->isVisible());
             QVERIFY(run.button(QStringLiteral("CmdFine"))->isVisible());
             QVERIFY(run.viewButton()->isVisible());
-            QCOMPARE(run.label("LblIstruzione")->text(), QStringLiteral("Clicca sul pulsante Nuovo esercizio"));
+            QCOMPARE(run.control<QLabel>("LblIstruzione")->text(), QStringLiteral("Clicca sul pulsante Nuovo esercizio"));
             QCOMPARE(QApplication::focusWidget(), next);
         }
 
@@ -301,10 +310,10 @@ void DrillSeriesTest::wholeSeries()
             QTest::mouseClick(next, Qt::LeftButton);
 
         if (operationNo == 10 && !last) {
-            QCOMPARE(run.label("LblTempoParziale")->text(), QString());
-            QCOMPARE(run.label("LblTempoTotale")->text(), QString());
-            QCOMPARE(run.label("LblSi")->text(), QString());
-            QCOMPARE(run.label("LblNo")->text(), QString());
+            QCOMPARE(run.control<QLabel>("LblTempoParziale")->text(), QString());
+            QCOMPARE(run.control<QLabel>("LblTempoTotale")->text(), QString());
+            QCOMPARE(run.control<QLabel>("LblSi")->text(), QString());
+            QCOMPARE(run.control<QLabel>("LblNo")->text(), QString());
             QCOMPARE(run.button(QStringLiteral("CmdFine"))->isVisible(), c.fineAfterNextExercise);
             QCOMPARE(run.viewButton()->isVisible(), c.viewAfterNextExercise);
         }
@@ -314,10 +323,10 @@ void DrillSeriesTest::wholeSeries()
         // No question: Nuovo esercizio after the fortieth started a new series over the old lines.
         QVERIFY(run.fakes.messages.calls.empty());
         checkShown(run, c, c.steps[0], 1);
-        QCOMPARE(run.label("LblEsercizio")->text(), QStringLiteral("1"));
-        QCOMPARE(run.label("LblOperazione")->text(), QStringLiteral("1"));
-        QCOMPARE(run.label("LblSi")->text(), QString());
-        QCOMPARE(run.line(2), QString::fromUtf8(c.steps[1].head) + QString::fromUtf8(c.steps[1].tail));
+        QCOMPARE(run.control<QLabel>("LblEsercizio")->text(), QStringLiteral("1"));
+        QCOMPARE(run.control<QLabel>("LblOperazione")->text(), QStringLiteral("1"));
+        QCOMPARE(run.control<QLabel>("LblSi")->text(), QString());
+        QCOMPARE(run.logLine(2), QString::fromUtf8(c.steps[1].head) + QString::fromUtf8(c.steps[1].tail));
         QCOMPARE(run.resultsOpened, 0);
         return;
     }
@@ -331,10 +340,10 @@ void DrillSeriesTest::wholeSeries()
 
     const bool closes = yes ? c.yesCloses : c.noCloses;
     if (closes) {
-        QTRY_VERIFY(!run.window());
+        QTRY_VERIFY(!run.drillWindow());
     } else {
         QTest::qWait(10);
-        QVERIFY(run.window() && run.window()->isVisible());
+        QVERIFY(run.drillWindow() && run.drillWindow()->isVisible());
     }
 
     if (yes) {
@@ -343,14 +352,14 @@ void DrillSeriesTest::wholeSeries()
         QTRY_VERIFY(run.resultsWindow()->isActiveWindow());
         if (!closes) {
             // The series stays on screen until the results window closes; then a new one starts.
-            const drill::DrillRecords &records = run.records();
+            const drill::DrillRecords &records = run.drillRecords();
             QCOMPARE(records.progress.progressive, 40);
-            QCOMPARE(run.line(40), QString::fromUtf8(c.steps[4].head) + QString::fromUtf8(c.steps[4].tail));
+            QCOMPARE(run.logLine(40), QString::fromUtf8(c.steps[4].head) + QString::fromUtf8(c.steps[4].tail));
             QVERIFY(run.button(QStringLiteral("CmdEsercizio"))->isVisible());
             run.fakes.random.script = scriptFor(c, c.steps[0]);
             run.resultsWindow()->close();
-            QTRY_COMPARE(run.label("LblOperazione")->text(), QStringLiteral("1"));
-            QCOMPARE(run.label("LblEsercizio")->text(), QStringLiteral("1"));
+            QTRY_COMPARE(run.control<QLabel>("LblOperazione")->text(), QStringLiteral("1"));
+            QCOMPARE(run.control<QLabel>("LblEsercizio")->text(), QStringLiteral("1"));
             checkShown(run, c, c.steps[0], 1);
         } else {
             // Nothing of the drill is left behind the results window.
@@ -363,19 +372,19 @@ void DrillSeriesTest::wholeSeries()
     QCOMPARE(run.resultsOpened, 0);
     if (!closes) {
         checkShown(run, c, c.steps[0], 1);
-        QCOMPARE(run.label("LblEsercizio")->text(), QStringLiteral("1"));
-        QCOMPARE(run.label("LblSi")->text(), QString());
-        QCOMPARE(run.label("LblNo")->text(), QString());
+        QCOMPARE(run.control<QLabel>("LblEsercizio")->text(), QStringLiteral("1"));
+        QCOMPARE(run.control<QLabel>("LblSi")->text(), QString());
+        QCOMPARE(run.control<QLabel>("LblNo")->text(), QString());
         for (int slot = 2; slot <= 40; ++slot)
-            QCOMPARE(run.line(slot), QString());
+            QCOMPARE(run.logLine(slot), QString());
     } else {
         // Back at the start window; the emptied log shows when the window opens again.
         QVERIFY(run.start()->isVisible());
         run.fakes.random.script = scriptFor(c, c.steps[0]);
-        QVERIFY(run.choose(2, c.level));
+        QVERIFY(run.pressRange(c.level, 2));
         checkShown(run, c, c.steps[0], 1);
         for (int slot = 2; slot <= 40; ++slot)
-            QCOMPARE(run.line(slot), QString());
+            QCOMPARE(run.logLine(slot), QString());
     }
 }
 

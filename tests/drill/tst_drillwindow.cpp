@@ -3,7 +3,14 @@
 // captions, fonts, colours, places, tooltips, menu and theme; the stars over the counter; and
 // when the window starts a new series.
 
-#include "DrillHarness.h"
+#include "tests/support/ProgramRun.h"
+
+#include "drill/DrillWindow.h"
+#include "platform/Colours.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QtTest>
 
 #include "shell/FrmSfondo.h"
 
@@ -12,11 +19,35 @@
 #include <QMenu>
 #include <QMenuBar>
 
-using namespace drilltest;
+using shell::Program;
+using support::ProgramRun;
+using support::RunOptions;
+
+using platform::bgr;
 
 Q_DECLARE_METATYPE(Program)
 
 namespace {
+
+QColor background(const QWidget *w)
+{
+    return w->palette().color(QPalette::Window);
+}
+
+QColor foreground(const QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
+
+QColor face(const QWidget *button)
+{
+    return button->palette().color(QPalette::Button);
+}
+
+int px(int twips)
+{
+    return platform::twipsToPixels(twips);
+}
 
 struct Texts
 {
@@ -141,9 +172,9 @@ void DrillWindowTest::eachProgramsWindow()
 {
     QFETCH(Program, program);
     const Texts &t = textsOf(program);
-    Harness run(program);
-    QVERIFY(run.choose(0, 1));
-    drill::DrillWindow *w = run.window();
+    ProgramRun run(program, RunOptions().recordedResults());
+    QVERIFY(run.pressRange(1, 0));
+    drill::DrillWindow *w = run.drillWindow();
     if (qEnvironmentVariableIsSet("DRILL_DUMP"))
         w->grab().save(QStringLiteral("/tmp/%1.png").arg(shell::variant(program).name));
 
@@ -172,7 +203,7 @@ void DrillWindowTest::eachProgramsWindow()
         QCOMPARE(c->parentWidget()->objectName(), parent);
     }
     for (const char *name : {"Label2", "Label1", "LblEsito", "LblIstruzione"})
-        QVERIFY2(run.label(name), name);
+        QVERIFY2(run.control<QLabel>(name), name);
 
     // Captions.
     QCOMPARE(run.button(QStringLiteral("CmdOperazione"))->text(), QString::fromUtf8(t.nextOperation));
@@ -184,17 +215,17 @@ void DrillWindowTest::eachProgramsWindow()
     QCOMPARE(run.button(QString::fromUtf8(t.view))->text(), QString::fromUtf8(t.viewCaption));
     QCOMPARE(run.control<QGroupBox>(valutazione)->title(), QStringLiteral("VALUTAZIONE"));
     QCOMPARE(run.control<QGroupBox>(elaborazione)->title(), QStringLiteral("ELABORAZIONE"));
-    QCOMPARE(run.label("Label7")->text(), QStringLiteral("Risp. esatte"));
-    QCOMPARE(run.label("Label8")->text(), QStringLiteral("Esercizio n."));
-    QCOMPARE(run.label("Label6")->text(), QStringLiteral("Risp. errate"));
-    QCOMPARE(run.label("LblContatore")->text(), QStringLiteral("1    2    3    4    5    6    7    8    9   10"));
-    QCOMPARE(run.label("Label5")->text(), QStringLiteral(" Eser.    Oper.   Tempo      Tempo "));
-    QCOMPARE(run.label("Label4")->text(), QStringLiteral("                        parziale    totale"));
-    QCOMPARE(run.label("LblTempoParziale")->toolTip(), QStringLiteral("Secondi impiegati per ogni risposta"));
-    QCOMPARE(run.label("LblTempoTotale")->toolTip(), QStringLiteral("Secondi impiegati per ogni esercizio"));
+    QCOMPARE(run.control<QLabel>("Label7")->text(), QStringLiteral("Risp. esatte"));
+    QCOMPARE(run.control<QLabel>("Label8")->text(), QStringLiteral("Esercizio n."));
+    QCOMPARE(run.control<QLabel>("Label6")->text(), QStringLiteral("Risp. errate"));
+    QCOMPARE(run.control<QLabel>("LblContatore")->text(), QStringLiteral("1    2    3    4    5    6    7    8    9   10"));
+    QCOMPARE(run.control<QLabel>("Label5")->text(), QStringLiteral(" Eser.    Oper.   Tempo      Tempo "));
+    QCOMPARE(run.control<QLabel>("Label4")->text(), QStringLiteral("                        parziale    totale"));
+    QCOMPARE(run.control<QLabel>("LblTempoParziale")->toolTip(), QStringLiteral("Secondi impiegati per ogni risposta"));
+    QCOMPARE(run.control<QLabel>("LblTempoTotale")->toolTip(), QStringLiteral("Secondi impiegati per ogni esercizio"));
 
     // The answer box.
-    QLineEdit *box = run.box();
+    QLineEdit *box = run.answerBox();
     QCOMPARE(box->maxLength(), t.boxLength);
     QVERIFY(box->alignment() & Qt::AlignHCenter);
 
@@ -224,21 +255,21 @@ void DrillWindowTest::eachProgramsWindow()
     }
 
     // Colours that no theme changes.
-    QCOMPARE(background(run.label("LblIstruzione")), bgr(0x00FFFFC0));
-    QCOMPARE(foreground(run.label("LblIstruzione")), bgr(0x00C00000));
+    QCOMPARE(background(run.control<QLabel>("LblIstruzione")), bgr(0x00FFFFC0));
+    QCOMPARE(foreground(run.control<QLabel>("LblIstruzione")), bgr(0x00C00000));
     for (const char *name : {"LblNumero1", "LblSegno", "LblUguale", "LblEsito", "LblTempoParziale", "LblTempoTotale"})
         QVERIFY2(foreground(run.control(QString::fromUtf8(name))) == bgr(0x000000FF), name);
     QCOMPARE(foreground(run.control(QString::fromUtf8(t.number2))), bgr(0x000000FF));
     for (const char *name : {"Label7", "Label6", "LblSi"})
-        QVERIFY2(foreground(run.label(name)) == bgr(0x00800000), name);
-    QCOMPARE(foreground(run.label("LblEsercizio")), bgr(0x0000C000));
-    QCOMPARE(foreground(run.label("LblOperazione")), bgr(0x0000C000));
+        QVERIFY2(foreground(run.control<QLabel>(name)) == bgr(0x00800000), name);
+    QCOMPARE(foreground(run.control<QLabel>("LblEsercizio")), bgr(0x0000C000));
+    QCOMPARE(foreground(run.control<QLabel>("LblOperazione")), bgr(0x0000C000));
 
     // The header lines as a new series paints them.
-    QCOMPARE(background(run.label("Label2")), QColor(250, 200, 110));
-    QCOMPARE(foreground(run.label("Label2")), bgr(program == Program::tallyquad ? 0x00004080 : 0x00000080));
-    QCOMPARE(background(run.label("Label1")), QColor(255, 240, 150));
-    QCOMPARE(foreground(run.label("Label1")), program == Program::tallyquad ? bgr(0x000000FF) : QColor(250, 170, 110));
+    QCOMPARE(background(run.control<QLabel>("Label2")), QColor(250, 200, 110));
+    QCOMPARE(foreground(run.control<QLabel>("Label2")), bgr(program == Program::tallyquad ? 0x00004080 : 0x00000080));
+    QCOMPARE(background(run.control<QLabel>("Label1")), QColor(255, 240, 150));
+    QCOMPARE(foreground(run.control<QLabel>("Label1")), program == Program::tallyquad ? bgr(0x000000FF) : QColor(250, 170, 110));
     QCOMPARE(box->palette().color(QPalette::Text), bgr(program == Program::tallyquad ? 0x00000080 : 0x00004080));
 
     // The menu.
@@ -273,9 +304,9 @@ void DrillWindowTest::eachProgramsWindow()
 
 void DrillWindowTest::fourOperationWindowAsDesigned()
 {
-    Harness run(Program::tallyquad);
-    QVERIFY(run.choose(0, 1));
-    QCOMPARE(run.window()->client()->size(), QSize(px(11880), px(8310)));
+    ProgramRun run(Program::tallyquad, RunOptions().recordedResults());
+    QVERIFY(run.pressRange(1, 0));
+    QCOMPARE(run.drillWindow()->client()->size(), QSize(px(11880), px(8310)));
     const struct
     {
         const char *name;
@@ -336,7 +367,7 @@ void DrillWindowTest::fourOperationWindowAsDesigned()
         QVERIFY2(actual == designed, p.name);
     }
     for (const char *name : {"Label7", "Label8", "Label6"})
-        QVERIFY2(run.label(name)->width() >= run.label(name)->sizeHint().width(), name);
+        QVERIFY2(run.control<QLabel>(name)->width() >= run.control<QLabel>(name)->sizeHint().width(), name);
     // Vertical places and sizes of the number panel's controls never change; the first
     // operation (a result missing) puts the labels and the box in their slots.
     const struct
@@ -352,9 +383,9 @@ void DrillWindowTest::fourOperationWindowAsDesigned()
         QWidget *c = run.control(QString::fromUtf8(p.name));
         QVERIFY2(c->y() == px(p.top) && c->size() == QSize(px(p.width), px(p.height)), p.name);
     }
-    QCOMPARE(run.label("LblNumero1")->x(), px(100));
+    QCOMPARE(run.control<QLabel>("LblNumero1")->x(), px(100));
     QCOMPARE(run.control<QLabel>(QStringLiteral("LblNumero2"))->x(), px(4000));
-    QCOMPARE(run.box()->x(), px(8000));
+    QCOMPARE(run.answerBox()->x(), px(8000));
 }
 
 void DrillWindowTest::otherWindowsWithinTheirRanges_data()
@@ -369,8 +400,8 @@ void DrillWindowTest::otherWindowsWithinTheirRanges()
 {
     QFETCH(Program, program);
     const Texts &t = textsOf(program);
-    Harness run(program);
-    QVERIFY(run.choose(0, 1));
+    ProgramRun run(program, RunOptions().recordedResults());
+    QVERIFY(run.pressRange(1, 0));
 
     const QRect panel = run.control(QStringLiteral("frmNumero"))->geometry();
     QVERIFY(within(panel.x(), 120, 360) && within(panel.y(), 1230, 1500));
@@ -397,18 +428,18 @@ void DrillWindowTest::otherWindowsWithinTheirRanges()
     QVERIFY(fine.x() > row.right() && view.x() > row.right());
     QVERIFY(!fine.intersects(view));
     QCOMPARE(view.x() > fine.x(), t.viewFarRight);
-    QVERIFY(qMax(fine.right(), view.right()) < run.window()->client()->width());
+    QVERIFY(qMax(fine.right(), view.right()) < run.drillWindow()->client()->width());
 
     const QRect valutazione = run.control(QStringLiteral("frmValutazione"))->geometry();
     const QRect elaborazione = run.control(QStringLiteral("frmElaborazione"))->geometry();
     QVERIFY(within(valutazione.y(), 5760, 6015) && within(elaborazione.y(), 5760, 6015));
     QVERIFY(within(valutazione.x(), 840, 960));
     QVERIFY(within(elaborazione.x(), 7815, 8190));
-    QVERIFY(elaborazione.right() < run.window()->client()->width());
+    QVERIFY(elaborazione.right() < run.drillWindow()->client()->width());
 
     const QRect prompt = run.control(QStringLiteral("LblIstruzione"))->geometry();
     QVERIFY(prompt.top() > qMax(valutazione.bottom(), elaborazione.bottom()));
-    QVERIFY(prompt.bottom() < run.window()->client()->height());
+    QVERIFY(prompt.bottom() < run.drillWindow()->client()->height());
     QVERIFY(run.control(QStringLiteral("LblEsito"))->geometry().top() > panel.bottom());
     QVERIFY(run.control(QStringLiteral("LblEsito"))->geometry().bottom() < row.top());
 }
@@ -428,14 +459,14 @@ void DrillWindowTest::themeOfEachMode()
     QFETCH(Program, program);
     QFETCH(int, mode);
     const Texts &t = textsOf(program);
-    Harness run(program);
-    QVERIFY(run.choose(mode, 1));
+    ProgramRun run(program, RunOptions().recordedResults());
+    QVERIFY(run.pressRange(1, mode));
 
-    QCOMPARE(background(run.window()), themeBack[mode]);
+    QCOMPARE(background(run.drillWindow()), themeBack[mode]);
     QCOMPARE(background(run.control(QStringLiteral("frmNumero"))), themeBack[mode]);
-    QCOMPARE(run.box()->palette().color(QPalette::Base), themeBack[mode]);
+    QCOMPARE(run.answerBox()->palette().color(QPalette::Base), themeBack[mode]);
     // As painted, too: nothing between the palette and the screen may whiten the box.
-    QCOMPARE(run.box()->grab().toImage().pixelColor(4, 4), themeBack[mode]);
+    QCOMPARE(run.answerBox()->grab().toImage().pixelColor(4, 4), themeBack[mode]);
     QCOMPARE(background(run.control(QStringLiteral("frmValutazione"))), themePanel[mode]);
     QCOMPARE(background(run.control(QStringLiteral("frmElaborazione"))), themePanel[mode]);
     QCOMPARE(run.session.settings().panelColour, themePanel[mode]);
@@ -443,15 +474,15 @@ void DrillWindowTest::themeOfEachMode()
         QVERIFY2(face(run.button(QString::fromUtf8(name))) == themePanel[mode], name);
     for (const char *name : {"CmdEsercizio", t.view})
         QVERIFY2((face(run.button(QString::fromUtf8(name))) == themePanel[mode]) == t.paintsExerciseAndView, name);
-    QCOMPARE(run.label("Label1")->text(), shell::variant(program).modes.at(std::size_t(mode)).instruction);
+    QCOMPARE(run.control<QLabel>("Label1")->text(), shell::variant(program).modes.at(std::size_t(mode)).instruction);
 }
 
 void DrillWindowTest::starsStandOverTheirNumbers()
 {
-    Harness run(Program::tallyquad);
-    QVERIFY(run.choose(0, 1));
-    run.label("LblSi")->setText(QStringLiteral("* * * * * * * * * *"));
-    run.label("LblNo")->setText(QStringLiteral("* * * * * * * * * *"));
+    ProgramRun run(Program::tallyquad, RunOptions().recordedResults());
+    QVERIFY(run.pressRange(1, 0));
+    run.control<QLabel>("LblSi")->setText(QStringLiteral("* * * * * * * * * *"));
+    run.control<QLabel>("LblNo")->setText(QStringLiteral("* * * * * * * * * *"));
     QWidget *frame = run.control(QStringLiteral("frmValutazione"));
     const QImage image = frame->grab().toImage();
     if (qEnvironmentVariableIsSet("DRILL_DUMP"))
@@ -474,45 +505,45 @@ void DrillWindowTest::starsStandOverTheirNumbers()
 }
 
 // Plays n operations of the current series, each answered wrong.
-static void answerWrong(Harness &run, int n)
+static void answerWrong(ProgramRun &run, int n)
 {
     for (int i = 0; i < n; ++i) {
-        const int expected = run.window()->flow().current().expectedAnswer;
-        QTest::keyClicks(run.box(), QString::number(expected + 1));
-        QTest::keyClick(run.box(), Qt::Key_Return);
+        const int expected = run.drillWindow()->flow().current().expectedAnswer;
+        QTest::keyClicks(run.answerBox(), QString::number(expected + 1));
+        QTest::keyClick(run.answerBox(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 }
 
-static void checkNewSeries(Harness &run)
+static void checkNewSeries(ProgramRun &run)
 {
-    QCOMPARE(run.label("LblEsercizio")->text(), QStringLiteral("1"));
-    QCOMPARE(run.label("LblOperazione")->text(), QStringLiteral("1"));
-    QCOMPARE(run.label("LblNo")->text(), QString());
-    QCOMPARE(run.label("LblSi")->text(), QString());
-    QCOMPARE(run.label("LblTempoTotale")->text(), QString());
-    QCOMPARE(run.records().progress.progressive, 1);
-    QCOMPARE(QApplication::focusWidget(), run.box());
+    QCOMPARE(run.control<QLabel>("LblEsercizio")->text(), QStringLiteral("1"));
+    QCOMPARE(run.control<QLabel>("LblOperazione")->text(), QStringLiteral("1"));
+    QCOMPARE(run.control<QLabel>("LblNo")->text(), QString());
+    QCOMPARE(run.control<QLabel>("LblSi")->text(), QString());
+    QCOMPARE(run.control<QLabel>("LblTempoTotale")->text(), QString());
+    QCOMPARE(run.drillRecords().progress.progressive, 1);
+    QCOMPARE(QApplication::focusWidget(), run.answerBox());
     QVERIFY(run.button(QStringLiteral("CmdFine"))->isVisible());
 }
 
 void DrillWindowTest::closingTheResultsStartsANewSeries()
 {
-    Harness run(Program::tallytimes);
-    QVERIFY(run.choose(0, 1));
+    ProgramRun run(Program::tallytimes, RunOptions().recordedResults());
+    QVERIFY(run.pressRange(1, 0));
     answerWrong(run, 12); // into the second exercise
-    QCOMPARE(run.label("LblEsercizio")->text(), QStringLiteral("2"));
-    const QString third = run.line(3);
+    QCOMPARE(run.control<QLabel>("LblEsercizio")->text(), QStringLiteral("2"));
+    const QString third = run.logLine(3);
 
     // From the menu in the middle of an operation.
-    run.window()->findChild<QAction *>(QStringLiteral("mnuVisualizza"))->trigger();
+    run.drillWindow()->findChild<QAction *>(QStringLiteral("mnuVisualizza"))->trigger();
     QCOMPARE(run.resultsOpened, 1);
     QVERIFY(QTest::qWaitForWindowActive(run.resultsWindow()));
-    QCOMPARE(run.label("LblEsercizio")->text(), QStringLiteral("2")); // opening them changes nothing
+    QCOMPARE(run.control<QLabel>("LblEsercizio")->text(), QStringLiteral("2")); // opening them changes nothing
     run.resultsWindow()->close();
-    QTRY_COMPARE(run.label("LblEsercizio")->text(), QStringLiteral("1"));
+    QTRY_COMPARE(run.control<QLabel>("LblEsercizio")->text(), QStringLiteral("1"));
     checkNewSeries(run);
-    QCOMPARE(run.line(3), third); // overwritten only as the new series goes on
+    QCOMPARE(run.logLine(3), third); // overwritten only as the new series goes on
 }
 
 void DrillWindowTest::comingBackFromTheStartOrBackgroundStartsANewSeries_data()
@@ -525,10 +556,10 @@ void DrillWindowTest::comingBackFromTheStartOrBackgroundStartsANewSeries_data()
 void DrillWindowTest::comingBackFromTheStartOrBackgroundStartsANewSeries()
 {
     QFETCH(bool, fromBackground);
-    Harness run(Program::tallyup);
-    QVERIFY(run.choose(1, 2));
+    ProgramRun run(Program::tallyup, RunOptions().recordedResults());
+    QVERIFY(run.pressRange(2, 1));
     answerWrong(run, 3);
-    QCOMPARE(run.label("LblOperazione")->text(), QStringLiteral("4"));
+    QCOMPARE(run.control<QLabel>("LblOperazione")->text(), QStringLiteral("4"));
     QWidget *other = fromBackground ? static_cast<QWidget *>(run.session.background()) : run.start();
     QVERIFY(run.leaveAndComeBack(other));
     checkNewSeries(run);
@@ -536,53 +567,53 @@ void DrillWindowTest::comingBackFromTheStartOrBackgroundStartsANewSeries()
 
 void DrillWindowTest::secondRangeButtonRestartsWithNewHeaderAndTheme()
 {
-    Harness run(Program::tallydown);
-    QVERIFY(run.choose(0, 1));
-    QCOMPARE(run.label("Label2")->text(), QStringLiteral(" Operazione con numero massimo da 1 a 10"));
+    ProgramRun run(Program::tallydown, RunOptions().recordedResults());
+    QVERIFY(run.pressRange(1, 0));
+    QCOMPARE(run.control<QLabel>("Label2")->text(), QStringLiteral(" Operazione con numero massimo da 1 a 10"));
     answerWrong(run, 2);
     // The drill window stays open while the pupil picks another mode and range.
-    QVERIFY(run.choose(1, 3));
-    QCOMPARE(run.label("Label2")->text(), QStringLiteral(" Operazione con numero massimo da 10 a 20"));
-    QCOMPARE(run.label("Label1")->text(), QStringLiteral(" Calcola il minuendo o sottraendo"));
-    QCOMPARE(background(run.window()), themeBack[1]);
+    QVERIFY(run.pressRange(3, 1));
+    QCOMPARE(run.control<QLabel>("Label2")->text(), QStringLiteral(" Operazione con numero massimo da 10 a 20"));
+    QCOMPARE(run.control<QLabel>("Label1")->text(), QStringLiteral(" Calcola il minuendo o sottraendo"));
+    QCOMPARE(background(run.drillWindow()), themeBack[1]);
     QCOMPARE(background(run.control(QStringLiteral("frmValutazione"))), themePanel[1]);
     // The window sets only the colours that change: those of the first theme must all go.
-    QCOMPARE(run.box()->grab().toImage().pixelColor(4, 4), themeBack[1]);
+    QCOMPARE(run.answerBox()->grab().toImage().pixelColor(4, 4), themeBack[1]);
     QCOMPARE(face(run.button(QStringLiteral("CmdVerifica"))), themePanel[1]);
     QCOMPARE(face(run.button(QStringLiteral("CmdOperazione"))), themePanel[1]);
     checkNewSeries(run);
     // Mode 1 of the subtraction program: the missing minuend or subtrahend only.
-    QVERIFY(run.window()->flow().current().operationType >= 2);
+    QVERIFY(run.drillWindow()->flow().current().operationType >= 2);
 }
 
 void DrillWindowTest::anotherApplicationDoesNotStartANewSeries()
 {
-    Harness run(Program::tallyquad);
-    QVERIFY(run.choose(0, 1));
+    ProgramRun run(Program::tallyquad, RunOptions().recordedResults());
+    QVERIFY(run.pressRange(1, 0));
     answerWrong(run, 2);
-    QTest::keyClicks(run.box(), QStringLiteral("1"));
+    QTest::keyClicks(run.answerBox(), QStringLiteral("1"));
     // A window that is none of the program's own stands for another application.
     QWidget elsewhere;
     elsewhere.resize(200, 100);
     QVERIFY(run.leaveAndComeBack(&elsewhere));
-    QCOMPARE(run.label("LblOperazione")->text(), QStringLiteral("3"));
-    QCOMPARE(run.label("LblNo")->text(), QStringLiteral("* *"));
-    QCOMPARE(run.box()->text(), QStringLiteral("1"));
+    QCOMPARE(run.control<QLabel>("LblOperazione")->text(), QStringLiteral("3"));
+    QCOMPARE(run.control<QLabel>("LblNo")->text(), QStringLiteral("* *"));
+    QCOMPARE(run.answerBox()->text(), QStringLiteral("1"));
     QVERIFY(run.button(QStringLiteral("CmdVerifica"))->isVisible());
 }
 
 void DrillWindowTest::closeStepKeepsTheRecordsForTheNextOpening()
 {
-    Harness run(Program::tallysplit);
-    QVERIFY(run.choose(0, 1));
+    ProgramRun run(Program::tallysplit, RunOptions().recordedResults());
+    QVERIFY(run.pressRange(1, 0));
     answerWrong(run, 3);
-    const QString second = run.line(2);
+    const QString second = run.logLine(2);
     QTest::mouseClick(run.button(QStringLiteral("CmdFine")), Qt::LeftButton);
-    QTRY_VERIFY(!run.window());
+    QTRY_VERIFY(!run.drillWindow());
     QVERIFY(run.start()->isVisible());
-    QVERIFY(run.choose(0, 1));
+    QVERIFY(run.pressRange(1, 0));
     checkNewSeries(run);
-    QCOMPARE(run.line(2), second);
+    QCOMPARE(run.logLine(2), second);
 }
 
 // The range button opens the drill window: that starts a new series even when the focus was not
@@ -591,11 +622,11 @@ void DrillWindowTest::closeStepKeepsTheRecordsForTheNextOpening()
 // a new window showed empty tallies over them.
 void DrillWindowTest::openingFromTheStartWindowStartsANewSeriesWhereverTheFocusWas()
 {
-    Harness run(Program::tallydown);
-    QVERIFY(run.choose(0, 1));
+    ProgramRun run(Program::tallydown, RunOptions().recordedResults());
+    QVERIFY(run.pressRange(1, 0));
     answerWrong(run, 4);
     QTest::mouseClick(run.button(QStringLiteral("CmdFine")), Qt::LeftButton);
-    QTRY_VERIFY(!run.window());
+    QTRY_VERIFY(!run.drillWindow());
     QWidget elsewhere;
     elsewhere.resize(200, 100);
     elsewhere.show();
@@ -603,20 +634,20 @@ void DrillWindowTest::openingFromTheStartWindowStartsANewSeriesWhereverTheFocusW
     QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
 
     run.start()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    QVERIFY(run.window());
-    QVERIFY(QTest::qWaitForWindowActive(run.window()));
+    QVERIFY(run.drillWindow());
+    QVERIFY(QTest::qWaitForWindowActive(run.drillWindow()));
     checkNewSeries(run);
-    QCOMPARE(run.records().progress.wrongCount, 0);
+    QCOMPARE(run.drillRecords().progress.wrongCount, 0);
 }
 
 // The results window's fonts load while the pupil reads the first operation, before any
 // results window opens, and only once however often the drill window opens.
 void DrillWindowTest::resultsFontsLoadOnceTheWindowIsUp()
 {
-    Harness run(Program::tallytimes);
-    QVERIFY(run.choose(0, 1));
+    ProgramRun run(Program::tallytimes, RunOptions().recordedResults());
+    QVERIFY(run.pressRange(1, 0));
     QTRY_COMPARE(run.resultsFontLoads, 1);
-    QVERIFY(run.choose(1, 2));
+    QVERIFY(run.pressRange(2, 1));
     QTest::qWait(1000);
     QCOMPARE(run.resultsFontLoads, 1);
     QCOMPARE(run.resultsOpened, 0);

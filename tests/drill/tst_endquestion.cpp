@@ -2,7 +2,12 @@
 // The end-of-series question on the real message box: Escape and the close box answer nothing,
 // and the forty lines of the series stay until the pupil presses one of the two buttons.
 
-#include "DrillHarness.h"
+#include "tests/support/ProgramRun.h"
+
+#include "drill/DrillWindow.h"
+
+#include <QApplication>
+#include <QtTest>
 
 #include "drill/DrillVariant.h"
 #include "platform/QtPlatform.h"
@@ -11,7 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
-using namespace drilltest;
+using shell::Program;
+using support::ProgramRun;
 
 Q_DECLARE_METATYPE(Program)
 
@@ -29,22 +35,22 @@ struct WhileAsked
     QStringList lines; // slots 1 to 40
 };
 
-QStringList lines(Harness &run)
+QStringList lines(ProgramRun &run)
 {
     QStringList all;
     for (int slot = 1; slot <= 40; ++slot)
-        all.append(run.line(slot));
+        all.append(run.logLine(slot));
     return all;
 }
 
 // Answers the forty operations with "1", from the keyboard; the last Enter brings the question,
 // which `inside` handles while it is open.
-void playSeries(Harness &run, const std::function<void(QMessageBox *)> &inside)
+void playSeries(ProgramRun &run, const std::function<void(QMessageBox *)> &inside)
 {
     for (int i = 0; i < 40; ++i) {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
         if (i == 39) {
-            auto *poll = new QTimer(run.window());
+            auto *poll = new QTimer(run.drillWindow());
             QObject::connect(poll, &QTimer::timeout, poll, [poll, inside] {
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 if (!box || !box->isVisible())
@@ -76,9 +82,8 @@ void EndQuestionTest::escapeAndCloseBoxAnswerNothing_data()
 {
     QTest::addColumn<Program>("program");
     QTest::addColumn<bool>("yes"); // the button pressed at last
-    for (int i = 0; i < shell::programCount; ++i) {
-        const Program program = Program(i);
-        if (shell::variant(program).family != shell::Family::Drill || !drill::drillVariant(program).endOfSeriesQuestion)
+    for (Program program : support::programsOf(shell::Family::Drill)) {
+        if (!drill::drillVariant(program).endOfSeriesQuestion)
             continue;
         const QByteArray name = shell::variant(program).name.toUtf8();
         QTest::newRow(name + ", then Sì") << program << true;
@@ -91,8 +96,8 @@ void EndQuestionTest::escapeAndCloseBoxAnswerNothing()
     QFETCH(Program, program);
     QFETCH(bool, yes);
     platform::QtMessageBoxes boxes;
-    Harness run(program, &boxes);
-    QVERIFY(run.choose(0, 1));
+    ProgramRun run(program, support::RunOptions().recordedResults().use(boxes));
+    QVERIFY(run.pressRange(1, 0));
 
     WhileAsked seen;
     playSeries(run, [&run, &seen, yes](QMessageBox *box) {
@@ -110,9 +115,9 @@ void EndQuestionTest::escapeAndCloseBoxAnswerNothing()
         }
         QCoreApplication::processEvents();
         seen.openAfterWindowClose = box->isVisible();
-        seen.drillShown = run.window() && run.window()->isVisible();
-        seen.progressive = run.window() ? run.records().progress.progressive : 0;
-        seen.lines = run.window() ? lines(run) : QStringList();
+        seen.drillShown = run.drillWindow() && run.drillWindow()->isVisible();
+        seen.progressive = run.drillWindow() ? run.drillRecords().progress.progressive : 0;
+        seen.lines = run.drillWindow() ? lines(run) : QStringList();
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
 
@@ -131,21 +136,21 @@ void EndQuestionTest::escapeAndCloseBoxAnswerNothing()
     if (yes) {
         QCOMPARE(run.resultsOpened, 1);
         if (v.yesClosesDrillWindow) {
-            QTRY_VERIFY(!run.window());
+            QTRY_VERIFY(!run.drillWindow());
         } else {
-            QCOMPARE(run.records().progress.progressive, 40);
+            QCOMPARE(run.drillRecords().progress.progressive, 40);
             QCOMPARE(lines(run), seen.lines);
         }
         return;
     }
     QCOMPARE(run.resultsOpened, 0);
     if (v.noClosesDrillWindow) {
-        QTRY_VERIFY(!run.window());
+        QTRY_VERIFY(!run.drillWindow());
         return;
     }
-    QCOMPARE(run.records().progress.progressive, 1);
+    QCOMPARE(run.drillRecords().progress.progressive, 1);
     for (int slot = 2; slot <= 40; ++slot)
-        QCOMPARE(run.line(slot), QString());
+        QCOMPARE(run.logLine(slot), QString());
 }
 
 QTEST_MAIN(EndQuestionTest)

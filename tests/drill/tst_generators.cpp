@@ -11,7 +11,8 @@
 #include "drill/Generators.h"
 
 #include "platform/FastRandom.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/Draws.h"
+#include "tests/support/Fakes.h"
 
 #include <QtTest>
 
@@ -20,6 +21,7 @@
 #include <stdexcept>
 
 using drill::GeneratorTable;
+using support::drawFor;
 
 namespace {
 
@@ -27,12 +29,6 @@ struct Observed
 {
     int aMin = 1000, aMax = -1, bMin = 1000, bMax = -1, vMin = 100000, vMax = -1;
 };
-
-// The scripted draw that gives x for a number drawn from lo to hi.
-double drawFor(int x, int lo, int hi)
-{
-    return (x - lo + 0.5) / (hi - lo + 1);
-}
 
 } // namespace
 
@@ -160,7 +156,7 @@ void GeneratorsTest::everyRow()
     const int calls = int(std::ceil(21.0 * accepted / rarest));
     platform::testing::FakePlatform fakes;
     platform::FastRandom real;
-    platform::Platform machine{fakes.clock, real, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
+    platform::Platform machine = fakes.with(real);
     Observed seen;
     for (int i = 0; i < calls; ++i) {
         const drill::Pair pair = drill::drawPair(row, machine);
@@ -273,7 +269,7 @@ void GeneratorsTest::realDrawsStayTheSameForASeed()
     platform::testing::FakePlatform fakes;
     fakes.clock.now = 45296.25;
     platform::FastRandom real(seed);
-    platform::Platform machine{fakes.clock, real, fakes.messages, fakes.beeper, fakes.launcher, fakes.printers};
+    platform::Platform machine = fakes.with(real);
     QStringList drawn;
     drill::CurrentOperation current;
     for (int i = 0; i < 8; ++i) {

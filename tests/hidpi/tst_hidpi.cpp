@@ -5,7 +5,16 @@
 // drill's large digits; the comparison then wants every place doubled, nothing cut off and the
 // digits drawn at the finer resolution rather than enlarged.
 
-#include "../accessibility/ProgramWindows.h"
+#include "tests/support/ProgramRun.h"
+
+#include "programs/Assembly.h"
+#include "shell/FrmInizio.h"
+#include "shell/FrmSfondo.h"
+#include "shell/ProgramVariant.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QtTest>
 
 #include "platform/QtPrinter.h"
 
@@ -22,7 +31,8 @@
 
 #include <cmath>
 
-using namespace accesstest;
+using support::allPrograms;
+using support::ProgramRun;
 
 namespace {
 
@@ -76,7 +86,7 @@ int dump(int argc, char *argv[], const QString &out)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QJsonObject programs;
     for (shell::Program p : allPrograms()) {
-        ProgramWindows run(p);
+        ProgramRun run(p);
         if (!run.openAll())
             return 2;
         QJsonObject windows;
@@ -95,16 +105,16 @@ int dump(int argc, char *argv[], const QString &out)
             o[QStringLiteral("controls")] = controls;
             windows[window->objectName()] = o;
         }
-        if (run.variant.family == shell::Family::Drill) {
+        if (run.variant().family == shell::Family::Drill) {
             QWidget *drill = run.session.working().window();
             auto *digits = drill->findChild<QLabel *>(QStringLiteral("LblNumero1"));
             digits->setText(QStringLiteral("48"));
-            digits->grab().toImage().save(out + QStringLiteral("/%1-digits.png").arg(run.variant.name));
-            drill->grab().save(out + QStringLiteral("/%1-drill.png").arg(run.variant.name));
+            digits->grab().toImage().save(out + QStringLiteral("/%1-digits.png").arg(run.variant().name));
+            drill->grab().save(out + QStringLiteral("/%1-drill.png").arg(run.variant().name));
         } else {
-            run.session.working().window()->grab().save(out + QStringLiteral("/%1-sheet.png").arg(run.variant.name));
+            run.session.working().window()->grab().save(out + QStringLiteral("/%1-sheet.png").arg(run.variant().name));
         }
-        programs[run.variant.name] = windows;
+        programs[run.variant().name] = windows;
     }
     QFile file(out + QStringLiteral("/geometry.json"));
     if (!file.open(QIODevice::WriteOnly))

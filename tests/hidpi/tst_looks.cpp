@@ -5,7 +5,16 @@
 // rules, the stars whole over their numbers, the option captions on their lines, the title
 // whole. Each window is grabbed as drawn, in device pixels.
 
-#include "../accessibility/ProgramWindows.h"
+#include "tests/support/ProgramRun.h"
+
+#include "programs/Assembly.h"
+#include "shell/FrmInizio.h"
+#include "shell/FrmSfondo.h"
+#include "shell/ProgramVariant.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QtTest>
 #include "../e2e/ScreenReading.h"
 
 #include "drill/DrillVariant.h"
@@ -31,7 +40,8 @@
 #include <map>
 #include <optional>
 
-using namespace accesstest;
+using support::allPrograms;
+using support::ProgramRun;
 using platform::bgr;
 using shell::Program;
 
@@ -326,32 +336,12 @@ QString checkColours(QWidget *window, const QImage &image, const std::vector<Exp
     return faults.join(QStringLiteral("; "));
 }
 
-drill::DrillWindow *drillWindow(ProgramWindows &run)
-{
-    return qobject_cast<drill::DrillWindow *>(run.session.working().window());
-}
-
 // The start window, shown; null if it never came on the screen.
-QWidget *shownStart(ProgramWindows &run)
+QWidget *shownStart(ProgramRun &run)
 {
     QWidget *start = run.session.startWindow();
     start->show();
     return QTest::qWaitForWindowExposed(start) ? start : nullptr;
-}
-
-// The drill window the first range button opens, in `mode` of the list (left as it is when
-// negative), once it is the active window; null otherwise.
-drill::DrillWindow *openDrill(ProgramWindows &run, int mode = -1)
-{
-    shell::FrmInizio *start = run.session.startWindow();
-    start->activateWindow();
-    if (!QTest::qWaitForWindowActive(start))
-        return nullptr;
-    if (mode >= 0)
-        child<QComboBox>(start, QStringLiteral("Combo1"))->setCurrentIndex(mode);
-    QTest::mouseClick(child<QPushButton>(start, QStringLiteral("Command1")), Qt::LeftButton);
-    drill::DrillWindow *window = drillWindow(run);
-    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
 
 // Answers the operation on screen, right or wrong, and moves on where there is a next one.
@@ -435,7 +425,7 @@ private:
 void tst_Looks::startWindowColours()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
+    ProgramRun run(program);
     QWidget *start = shownStart(run);
     QVERIFY(start);
     const StartColours *row = nullptr;
@@ -443,7 +433,7 @@ void tst_Looks::startWindowColours()
         if (c.program == program)
             row = &c;
     QVERIFY(row);
-    const shell::StartWindowRow &layout = run.variant.start;
+    const shell::StartWindowRow &layout = run.variant().start;
     std::vector<Expected> expected;
     const QByteArray exitName = layout.exitName.toUtf8();
     expected.push_back({exitName.constData(), bgr(exitFace), true});
@@ -459,7 +449,7 @@ void tst_Looks::startWindowColours()
     for (std::size_t i = layout.buttons.size(); i < names.size(); ++i)
         expected.push_back({names[i].constData(), bgr(row->titleBack), false});
     const QImage image = grab(start);
-    keep(image, run.variant.name + QStringLiteral("-start"));
+    keep(image, run.variant().name + QStringLiteral("-start"));
     const QColor back = ownColour(start, image, static_cast<platform::Form *>(start)->client());
     QVERIFY2(near(back, bgr(row->background)), qPrintable(describe(back)));
     const QString faults = checkColours(start, image, expected);
@@ -469,7 +459,7 @@ void tst_Looks::startWindowColours()
 void tst_Looks::modeListOpenHasTheListsColour()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
+    ProgramRun run(program);
     QWidget *start = shownStart(run);
     QVERIFY(start);
     auto *combo = child<QComboBox>(start, QStringLiteral("Combo1"));
@@ -477,7 +467,7 @@ void tst_Looks::modeListOpenHasTheListsColour()
     QWidget *popup = combo->view()->window();
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     const QImage image = grab(popup);
-    keep(image, run.variant.name + QStringLiteral("-list"));
+    keep(image, run.variant().name + QStringLiteral("-list"));
     combo->hidePopup();
     // The rows under the selected first one.
     const QRect rows(0, image.height() / 2, image.width(), image.height() / 2);
@@ -488,10 +478,10 @@ void tst_Looks::modeListOpenHasTheListsColour()
 void tst_Looks::titleOfOneWordIsWhole()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
+    ProgramRun run(program);
     QWidget *start = shownStart(run);
     QVERIFY(start);
-    const shell::StartWindowRow &layout = run.variant.start;
+    const shell::StartWindowRow &layout = run.variant().start;
     QRect titles;
     QFont font;
     for (const shell::LabelRow &t : layout.titles) {
@@ -510,7 +500,7 @@ void tst_Looks::titleOfOneWordIsWhole()
     QCOMPARE(int(lines.size()), 1);
     const auto pieces = inkColumns(image, titles, back, int(std::ceil(12 * scale())));
     QCOMPARE(int(pieces.size()), 1);
-    const qreal word = QFontMetricsF(font).boundingRect(run.variant.productName).width() * scale();
+    const qreal word = QFontMetricsF(font).boundingRect(run.variant().productName).width() * scale();
     const int shown = pieces.front().second - pieces.front().first + 1;
     QVERIFY2(std::abs(shown - word) <= 0.1 * word,
              qPrintable(QStringLiteral("%1 pixels of title, the word is %2").arg(shown).arg(word)));
@@ -555,8 +545,8 @@ void tst_Looks::drillWindowColours()
 {
     QFETCH(Program, program);
     QFETCH(int, mode);
-    ProgramWindows run(program);
-    drill::DrillWindow *window = openDrill(run, mode);
+    ProgramRun run(program);
+    drill::DrillWindow *window = run.pressRange<drill::DrillWindow>(1, mode);
     QVERIFY(window);
 
     const drill::DrillVariant &row = drill::drillVariant(program);
@@ -576,7 +566,7 @@ void tst_Looks::drillWindowColours()
     QStringList faults;
     auto look = [&](const char *state) {
         const QImage image = grab(window);
-        keep(image, QStringLiteral("%1-drill-mode%2-%3").arg(run.variant.name).arg(mode).arg(QString::fromUtf8(state)));
+        keep(image, QStringLiteral("%1-drill-mode%2-%3").arg(run.variant().name).arg(mode).arg(QString::fromUtf8(state)));
         const QColor back = ownColour(window, image, window->client());
         if (!near(back, themeBack[mode]))
             faults << QStringLiteral("%1: window %2").arg(QString::fromUtf8(state), describe(back));
@@ -603,7 +593,7 @@ void tst_Looks::drillWindowColours()
 void tst_Looks::timesHeadingsSitBetweenTheirRules()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
+    ProgramRun run(program);
     QVERIFY(run.openAll());
     QWidget *window = run.session.working().window();
     window->activateWindow();
@@ -622,7 +612,7 @@ void tst_Looks::timesHeadingsSitBetweenTheirRules()
                                      int(std::ceil((at.y() + rule->height()) * r)) - 1)));
     }
     const QImage withRules = grab(window);
-    keep(withRules, run.variant.name + QStringLiteral("-times"));
+    keep(withRules, run.variant().name + QStringLiteral("-times"));
     // The rules are drawn where they were laid out: 840, 1560 and 2400 twips into the frame.
     const int frameLeft = deviceRect(window, frame).left();
     const int designed[] = {840, 1560, 2400};
@@ -675,8 +665,8 @@ void tst_Looks::timesHeadingsSitBetweenTheirRules()
 void tst_Looks::framesBordersPassAboveTheirText()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
-    drill::DrillWindow *window = openDrill(run);
+    ProgramRun run(program);
+    drill::DrillWindow *window = run.pressRange<drill::DrillWindow>(1);
     QVERIFY(window);
     const QImage image = grab(window);
     for (const char *name : {"frmValutazione", "frmElaborazione"}) {
@@ -710,15 +700,15 @@ void tst_Looks::framesBordersPassAboveTheirText()
 void tst_Looks::starsAreWholeOverTheirNumbers()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
-    drill::DrillWindow *window = openDrill(run);
+    ProgramRun run(program);
+    drill::DrillWindow *window = run.pressRange<drill::DrillWindow>(1);
     QVERIFY(window);
     for (int n = 1; n <= 10; ++n) {
-        answer(window, drill::drillVariant(run.variant.program).answerBoxName, n <= 5);
+        answer(window, drill::drillVariant(run.variant().program).answerBoxName, n <= 5);
         nextOperation(window);
     }
     const QImage image = grab(window);
-    keep(image, run.variant.name + QStringLiteral("-stars"));
+    keep(image, run.variant().name + QStringLiteral("-stars"));
     const QColor back = themePanel[0];
     const QRect counter = deviceRect(window, child(window, QStringLiteral("LblContatore")));
     const auto numbers = inkColumns(image, counter, back, int(std::ceil(4 * scale())));
@@ -763,11 +753,11 @@ void tst_Looks::starsAreWholeOverTheirNumbers()
 void tst_Looks::numberBoxesAreWhole()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
-    drill::DrillWindow *window = openDrill(run);
+    ProgramRun run(program);
+    drill::DrillWindow *window = run.pressRange<drill::DrillWindow>(1);
     QVERIFY(window);
     const QImage image = grab(window);
-    keep(image, run.variant.name + QStringLiteral("-boxes"));
+    keep(image, run.variant().name + QStringLiteral("-boxes"));
     const QColor back = themeBack[0];
     int boxes = 0;
     for (QLabel *label : window->findChildren<QLabel *>()) {
@@ -789,8 +779,8 @@ void tst_Looks::timesShowWhole()
     const QString missing = e2e::missingOcr();
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
-    ProgramWindows run(program);
-    drill::DrillWindow *window = openDrill(run);
+    ProgramRun run(program);
+    drill::DrillWindow *window = run.pressRange<drill::DrillWindow>(1);
     QVERIFY(window);
     const bool caps = drill::drillVariant(program).capsTimeLabels;
     auto *frame = child<QGroupBox>(window, QStringLiteral("frmElaborazione"));
@@ -805,9 +795,9 @@ void tst_Looks::timesShowWhole()
     for (const auto &a : answers) {
         ++n;
         run.fakes.clock.advance(a.seconds);
-        answer(window, drill::drillVariant(run.variant.program).answerBoxName, true);
+        answer(window, drill::drillVariant(run.variant().program).answerBoxName, true);
         const QImage image = grab(window);
-        keep(image, run.variant.name + QStringLiteral("-times-%1").arg(n));
+        keep(image, run.variant().name + QStringLiteral("-times-%1").arg(n));
         const struct
         {
             const char *name;
@@ -839,11 +829,11 @@ void tst_Looks::timesShowWhole()
 void tst_Looks::timesTableNumbersShareTheirTop()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
-    drill::DrillWindow *window = openDrill(run);
+    ProgramRun run(program);
+    drill::DrillWindow *window = run.pressRange<drill::DrillWindow>(1);
     QVERIFY(window);
     run.fakes.clock.advance(7.5);
-    answer(window, drill::drillVariant(run.variant.program).answerBoxName, true);
+    answer(window, drill::drillVariant(run.variant().program).answerBoxName, true);
     const QImage image = grab(window);
     const QColor back = themePanel[0];
     std::vector<std::pair<QString, std::pair<int, int>>> bands;
@@ -865,15 +855,15 @@ void tst_Looks::timesTableNumbersShareTheirTop()
 void tst_Looks::sideButtonsShowTheirCaptionsWholeAtTheButtonsType()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
-    drill::DrillWindow *window = openDrill(run);
+    ProgramRun run(program);
+    drill::DrillWindow *window = run.pressRange<drill::DrillWindow>(1);
     QVERIFY(window);
     for (int n = 1; n <= 10; ++n) {
-        answer(window, drill::drillVariant(run.variant.program).answerBoxName, true);
+        answer(window, drill::drillVariant(run.variant().program).answerBoxName, true);
         nextOperation(window);
     }
     const QImage image = grab(window);
-    keep(image, run.variant.name + QStringLiteral("-buttons"));
+    keep(image, run.variant().name + QStringLiteral("-buttons"));
     // The caption's ink, clear of the outline and of the focus ring inside it.
     auto caption = [&](const QString &name, int &capital, int &lines, QString &fault) {
         auto *button = child<QPushButton>(window, name);
@@ -908,7 +898,7 @@ void tst_Looks::sideButtonsShowTheirCaptionsWholeAtTheButtonsType()
     QString fault;
     caption(QStringLiteral("CmdEsercizio"), designed, lines, fault);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    for (const QString &name : {QStringLiteral("CmdFine"), drill::drillVariant(run.variant.program).viewButtonName}) {
+    for (const QString &name : {QStringLiteral("CmdFine"), drill::drillVariant(run.variant().program).viewButtonName}) {
         int capital = 0;
         caption(name, capital, lines, fault);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -923,12 +913,12 @@ void tst_Looks::sideButtonsShowTheirCaptionsWholeAtTheButtonsType()
 void tst_Looks::resultsWindowColours()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
+    ProgramRun run(program);
     QVERIFY(run.openAll());
-    QWidget *results = run.results;
+    QWidget *results = run.resultsWindow();
     QVERIFY(results);
     const QImage image = grab(results);
-    keep(image, run.variant.name + QStringLiteral("-results"));
+    keep(image, run.variant().name + QStringLiteral("-results"));
     const QColor back(128, 255, 255), line(192, 255, 255);
     QStringList faults;
     const QColor seen = ownColour(results, image, static_cast<platform::Form *>(results)->client());
@@ -955,9 +945,9 @@ void tst_Looks::resultsWindowColours()
 void tst_Looks::resultsTimeBoxesAreWhole()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
+    ProgramRun run(program);
     QVERIFY(run.openAll());
-    QWidget *results = run.results;
+    QWidget *results = run.resultsWindow();
     QVERIFY(results);
     const QImage image = grab(results);
     // The border is dark on light: told apart from the window's colour and the boxes' alike.
@@ -975,7 +965,7 @@ void tst_Looks::resultsTimeBoxesAreWhole()
 void tst_Looks::rangeLineStandsBelowTheMenuBar()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
+    ProgramRun run(program);
     QVERIFY(run.openAll());
     QWidget *window = run.session.working().window();
     const QImage image = grab(window);
@@ -993,14 +983,14 @@ void tst_Looks::rangeLineStandsBelowTheMenuBar()
 void tst_Looks::worksheetWindowColours()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
+    ProgramRun run(program);
     QVERIFY(run.openAll());
     QWidget *window = run.session.working().window();
     // A click on a view button brings its print button out.
     for (const char *view : {"CmdSchedaAlunni", "CmdSchedaDocenti"})
         QTest::mouseClick(child<QPushButton>(window, QString::fromUtf8(view)), Qt::LeftButton);
     const QImage image = grab(window);
-    keep(image, run.variant.name + QStringLiteral("-sheet"));
+    keep(image, run.variant().name + QStringLiteral("-sheet"));
     const QColor back = bgr(0x00FFC0C0), frames = bgr(0x00FF8080);
     std::vector<Expected> expected = {
         {"Frame2", frames, false},           {"Frame3", frames, false},          {"Frame4", frames, false},
@@ -1031,7 +1021,7 @@ void tst_Looks::worksheetWindowColours()
 void tst_Looks::optionsShowTheirFramesColourWhole()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
+    ProgramRun run(program);
     QVERIFY(run.openAll());
     QWidget *window = run.session.working().window();
     // The focus ring, drawn in a colour that stands out, is no part of the face.
@@ -1065,11 +1055,11 @@ void tst_Looks::optionsShowTheirFramesColourWhole()
 void tst_Looks::operationsCaptionsTakeTwoLines()
 {
     QFETCH(Program, program);
-    ProgramWindows run(program);
+    ProgramRun run(program);
     QVERIFY(run.openAll());
     QWidget *window = run.session.working().window();
     const QImage image = grab(window);
-    keep(image, run.variant.name + QStringLiteral("-options"));
+    keep(image, run.variant().name + QStringLiteral("-options"));
     const QColor back = bgr(0x00FFC0C0);
     for (const char *name : {"Opt5", "Opt10"}) {
         auto *option = child<QRadioButton>(window, QString::fromUtf8(name));

@@ -9,7 +9,7 @@
 
 #include "drill/DrillWindow.h"
 #include "platform/QtPlatform.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/ProgramRun.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 
@@ -22,40 +22,11 @@
 #include <QtTest>
 
 using shell::Program;
+using support::ProgramRun;
 
 Q_DECLARE_METATYPE(Program)
 
 namespace {
-
-// The fakes, but real modal message boxes.
-struct Run
-{
-    explicit Run(Program program)
-        : platform{fakes.clock, fakes.random, boxes, fakes.beeper, fakes.launcher, fakes.printers},
-          session(shell::variant(program), platform, drillWindows())
-    {
-        session.start();
-        QTest::mouseClick(session.startWindow()->findChild<QAbstractButton *>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
-        QApplication::processEvents();
-        window = qobject_cast<drill::DrillWindow *>(session.working().window());
-        box = window ? window->findChild<QLineEdit *>(drill::drillVariant(session.variant().program).answerBoxName) : nullptr;
-    }
-    ~Run()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->close();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    platform::testing::FakePlatform fakes;
-    platform::QtMessageBoxes boxes;
-    platform::Platform platform;
-    shell::Session session;
-    drill::DrillWindow *window = nullptr;
-    QLineEdit *box = nullptr;
-};
 
 struct Flooded
 {
@@ -85,11 +56,11 @@ void floodWhileModal(QWidget *drillWindow, QMessageBox::StandardButton answer, F
     });
 }
 
-void answerRight(Run &run)
+void answerRight(ProgramRun &run)
 {
-    QTest::keyClicks(run.box, QString::number(run.window->flow().current().expectedAnswer));
+    QTest::keyClicks(run.answerBox(), QString::number(run.drillWindow()->flow().current().expectedAnswer));
     run.fakes.clock.advance(3);
-    QTest::keyClick(run.box, Qt::Key_Return);
+    QTest::keyClick(run.answerBox(), Qt::Key_Return);
 }
 
 } // namespace
@@ -107,29 +78,30 @@ private Q_SLOTS:
 void BadInputTest::floodDuringTheEmptyAnswerWarning_data()
 {
     QTest::addColumn<Program>("program");
-    for (int i = 0; i < shell::programCount; ++i)
-        if (shell::variant(Program(i)).family == shell::Family::Drill)
-            QTest::newRow(qPrintable(shell::variant(Program(i)).name)) << Program(i);
+    for (Program p : support::programsOf(shell::Family::Drill))
+            QTest::newRow(qPrintable(shell::variant(p).name)) << p;
 }
 
 void BadInputTest::floodDuringTheEmptyAnswerWarning()
 {
     QFETCH(Program, program);
-    Run run(program);
-    QVERIFY(run.window && run.box);
-    QVERIFY(QTest::qWaitForWindowActive(run.window));
-    run.box->setFocus();
-    const drill::DrillRecords before = run.window->flow().records();
+    platform::QtMessageBoxes boxes;
+    ProgramRun run(program, support::RunOptions().use(boxes));
+    QVERIFY(run.pressRange());
+    QVERIFY(run.drillWindow() && run.answerBox());
+    QVERIFY(QTest::qWaitForWindowActive(run.drillWindow()));
+    run.answerBox()->setFocus();
+    const drill::DrillRecords before = run.drillWindow()->flow().records();
     const int beeps = run.fakes.beeper.beeps;
 
     Flooded seen;
-    floodWhileModal(run.window, QMessageBox::Ok, seen);
-    QTest::keyClick(run.window->windowHandle(), Qt::Key_Return); // Enter on the empty box
+    floodWhileModal(run.drillWindow(), QMessageBox::Ok, seen);
+    QTest::keyClick(run.drillWindow()->windowHandle(), Qt::Key_Return); // Enter on the empty box
 
     QVERIFY(seen.boxSeen);
     QCOMPARE(seen.boxText, QStringLiteral("Hai dimenticato il risultato"));
-    QCOMPARE(run.box->text(), QString());
-    const drill::DrillRecords &after = run.window->flow().records();
+    QCOMPARE(run.answerBox()->text(), QString());
+    const drill::DrillRecords &after = run.drillWindow()->flow().records();
     QCOMPARE(after.log.records, before.log.records);
     QCOMPARE(after.progress.progressive, before.progress.progressive);
     QCOMPARE(after.progress.rightCount + after.progress.wrongCount, 0);
@@ -138,31 +110,33 @@ void BadInputTest::floodDuringTheEmptyAnswerWarning()
 
     // The operation is still there to be answered, and the box takes digits again.
     answerRight(run);
-    QVERIFY(run.window->flow().records().log.records[1].contains(QLatin1Char('(')));
+    QVERIFY(run.drillWindow()->flow().records().log.records[1].contains(QLatin1Char('(')));
 }
 
 void BadInputTest::floodDuringTheEndOfSeriesQuestion()
 {
-    Run run(Program::tallyup); // its Yes opens the results and keeps the drill window
+    platform::QtMessageBoxes boxes;
+    ProgramRun run(Program::tallyup, support::RunOptions().use(boxes)); // its Yes opens the results and keeps the drill window
+    QVERIFY(run.pressRange());
 
-    QVERIFY(run.window && run.box);
+    QVERIFY(run.drillWindow() && run.answerBox());
     for (int i = 1; i < 40; ++i) {
         answerRight(run);
         if (i % 10 == 0)
-            run.window->nextExercise();
+            run.drillWindow()->nextExercise();
         else
-            run.window->nextOperation();
+            run.drillWindow()->nextOperation();
     }
-    QTest::keyClicks(run.box, QString::number(run.window->flow().current().expectedAnswer));
-    const drill::DrillRecords justBefore = run.window->flow().records();
+    QTest::keyClicks(run.answerBox(), QString::number(run.drillWindow()->flow().current().expectedAnswer));
+    const drill::DrillRecords justBefore = run.drillWindow()->flow().records();
 
     Flooded seen;
-    floodWhileModal(run.window, QMessageBox::Yes, seen);
-    QTest::keyClick(run.box, Qt::Key_Return); // the fortieth answer, then the question
+    floodWhileModal(run.drillWindow(), QMessageBox::Yes, seen);
+    QTest::keyClick(run.answerBox(), Qt::Key_Return); // the fortieth answer, then the question
 
     QVERIFY(seen.boxSeen);
     QVERIFY(seen.boxText.startsWith(QStringLiteral("Hai eseguito 4 esercizi.")));
-    const drill::DrillRecords &after = run.window->flow().records();
+    const drill::DrillRecords &after = run.drillWindow()->flow().records();
     QCOMPARE(after.progress.progressive, 40);
     for (int slot = 1; slot < 40; ++slot)
         QCOMPARE(after.log.records[std::size_t(slot)], justBefore.log.records[std::size_t(slot)]);

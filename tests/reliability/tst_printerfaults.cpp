@@ -7,7 +7,7 @@
 
 #include "drill/DrillWindow.h"
 #include "results/ResultsLayout.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/ProgramRun.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 
@@ -21,6 +21,7 @@
 #include <functional>
 
 using shell::Program;
+using support::ProgramRun;
 
 Q_DECLARE_METATYPE(Program)
 
@@ -28,36 +29,13 @@ namespace {
 
 const QString printerProblem = QStringLiteral("Problema di stampa nella stampante utilizzata.");
 
-struct Run
+QAbstractButton *button(QWidget *in, const char *name)
 {
-    explicit Run(Program program)
-        : session(shell::variant(program), fakes.platform,
-                  shell::variant(program).family == shell::Family::Drill ? drillWindows() : worksheetWindows())
-    {
-        session.start();
-        QTest::mouseClick(session.startWindow()->findChild<QAbstractButton *>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
-        QApplication::processEvents();
-    }
-    ~Run()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->close();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QWidget *working() { return session.working().window(); }
-    QAbstractButton *button(QWidget *in, const char *name) const
-    {
-        return in->findChild<QAbstractButton *>(QString::fromLatin1(name));
-    }
-
-    platform::testing::FakePlatform fakes;
-    shell::Session session;
-};
+    return in->findChild<QAbstractButton *>(QString::fromLatin1(name));
+}
 
 // Twelve answers, right and wrong, so that the log has lines of both kinds and a total.
-void playSomeAnswers(Run &run)
+void playSomeAnswers(ProgramRun &run)
 {
     auto *window = qobject_cast<drill::DrillWindow *>(run.working());
     QVERIFY(window);
@@ -92,7 +70,7 @@ QStringList labelTexts(QWidget *window)
 }
 
 // Prints once with a good printer and returns its log: the page every later print must match.
-QStringList goodPage(Run &run, QAbstractButton *print)
+QStringList goodPage(ProgramRun &run, QAbstractButton *print)
 {
     run.fakes.printers.log.clear();
     run.fakes.printers.failAtCall = 0;
@@ -102,7 +80,7 @@ QStringList goodPage(Run &run, QAbstractButton *print)
 }
 
 // Fails the print at each call of the page in turn; returns what went wrong, or empty.
-QString failEveryCall(Run &run, QAbstractButton *print, QWidget *window, const std::function<QString()> &stateNow)
+QString failEveryCall(ProgramRun &run, QAbstractButton *print, QWidget *window, const std::function<QString()> &stateNow)
 {
     const QStringList page = goodPage(run, print);
     if (page.size() < 20)
@@ -163,22 +141,22 @@ private Q_SLOTS:
 void PrinterFaultsTest::resultsPrintout_data()
 {
     QTest::addColumn<Program>("program");
-    for (int i = 0; i < shell::programCount; ++i)
-        if (shell::variant(Program(i)).family == shell::Family::Drill)
-            QTest::newRow(qPrintable(shell::variant(Program(i)).name)) << Program(i);
+    for (Program p : support::programsOf(shell::Family::Drill))
+            QTest::newRow(qPrintable(shell::variant(p).name)) << p;
 }
 
 void PrinterFaultsTest::resultsPrintout()
 {
     QFETCH(Program, program);
-    Run run(program);
+    ProgramRun run(program);
+    QVERIFY(run.pressRange());
     playSomeAnswers(run);
     auto *drillWindow = qobject_cast<drill::DrillWindow *>(run.working());
     drillWindow->view();
     QApplication::processEvents();
     QWidget *results = topLevel(results::resultsLayout(run.session.variant().program).windowName);
     QVERIFY(results);
-    QAbstractButton *print = run.button(results, "cmdStampaS");
+    QAbstractButton *print = button(results, "cmdStampaS");
     QVERIFY(print);
 
     const QString wrong = failEveryCall(run, print, results, [drillWindow] { return drillState(drillWindow); });
@@ -189,23 +167,22 @@ void PrinterFaultsTest::worksheetPrintouts_data()
 {
     QTest::addColumn<Program>("program");
     QTest::addColumn<bool>("teachers");
-    for (int i = 0; i < shell::programCount; ++i)
-        if (shell::variant(Program(i)).family == shell::Family::Worksheet)
-            for (bool teachers : {false, true})
-                QTest::addRow("%s, %s", qPrintable(shell::variant(Program(i)).name), teachers ? "teachers" : "pupils")
-                    << Program(i) << teachers;
+    for (Program p : support::programsOf(shell::Family::Worksheet))
+        for (bool teachers : {false, true})
+            QTest::addRow("%s, %s", qPrintable(shell::variant(p).name), teachers ? "teachers" : "pupils") << p << teachers;
 }
 
 void PrinterFaultsTest::worksheetPrintouts()
 {
     QFETCH(Program, program);
     QFETCH(bool, teachers);
-    Run run(program);
+    ProgramRun run(program);
+    QVERIFY(run.pressRange());
     QWidget *window = run.working();
     QVERIFY(window);
-    QTest::mouseClick(run.button(window, teachers ? "CmdSchedaDocenti" : "CmdSchedaAlunni"), Qt::LeftButton);
+    QTest::mouseClick(button(window, teachers ? "CmdSchedaDocenti" : "CmdSchedaAlunni"), Qt::LeftButton);
     QApplication::processEvents();
-    QAbstractButton *print = run.button(window, teachers ? "CmdStampaDocenti" : "CmdStampaAlunni");
+    QAbstractButton *print = button(window, teachers ? "CmdStampaDocenti" : "CmdStampaAlunni");
     QVERIFY(print && print->isVisible());
 
     // The sheet itself shows only through the grid; a failed print must leave every line there.

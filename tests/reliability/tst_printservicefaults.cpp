@@ -13,9 +13,10 @@
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 #include "tests/results/PrivateCups.h"
-#include "tests/results/SeriesFixture.h"
+#include "tests/support/SeriesFixture.h"
 #include "tests/support/FaultyPrintService.h"
 #include "tests/support/MachinePrinter.h"
+#include "tests/support/StandInWindow.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <QAbstractButton>
@@ -49,23 +50,13 @@ constexpr qint64 fourKilobytes = 4 * 1024;
 
 enum class Printout { Results, Worksheet };
 
-class DrillWindowStandIn final : public shell::WorkingWindow
-{
-public:
-    void applyMode(int) override {}
-    void open() override {}
-    QWidget *window() const override { return nullptr; }
-};
-
 // One printout's window, opened on the machine's printer, and its print button.
 struct OpenPrintout
 {
     OpenPrintout(Printout kind, support::MachinePrinter &machine)
         : program(kind == Printout::Results ? Program::tallyup : Program::sheetup),
           session(shell::variant(program), machine.platform,
-                  kind == Printout::Results
-                      ? shell::WorkingWindowFactory([](shell::Session &) { return std::make_unique<DrillWindowStandIn>(); })
-                      : worksheetWindows()),
+                  kind == Printout::Results ? shell::WorkingWindowFactory(support::makeStandInWindow) : worksheetWindows()),
           records(results::testing::fixtureSeries(40))
     {
         if (kind == Printout::Results) {

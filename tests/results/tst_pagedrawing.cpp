@@ -3,12 +3,12 @@
 // twips from the printable area's top-left, each string's top-left at its position, sizes in points.
 
 #include "PageCheck.h"
-#include "SeriesFixture.h"
+#include "tests/support/SeriesFixture.h"
 
 #include "results/ResultsPage.h"
 
 #include "platform/QtPrinter.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/Fakes.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>

@@ -5,7 +5,7 @@
 
 #include "PageCheck.h"
 #include "PrivateCups.h"
-#include "SeriesFixture.h"
+#include "tests/support/SeriesFixture.h"
 
 #include "platform/FontChoice.h"
 #include "results/ResultsPage.h"
@@ -17,10 +17,10 @@
 #include "platform/CupsJob.h"
 #include "platform/PrintMessages.h"
 #include "platform/QtPrinter.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/Fakes.h"
 #include "shell/Session.h"
-#include "tests/support/DrillWindowStandIn.h"
 #include "tests/support/MachinePrinter.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -55,8 +55,6 @@ using shell::Program;
 namespace {
 
 namespace msg = platform::printMessages;
-
-using support::DrillWindowStandIn;
 
 using Machine = support::MachinePrinter;
 
@@ -493,11 +491,9 @@ void TestRealPrinter::playedSeriesFromTheResultsWindow()
     drill::DrillRecords records = playSeries(machine.platform, machine.fake.clock);
     QCOMPARE(records.progress.progressive, 40);
     QVERIFY(records.log.records[40].contains(QLatin1Char('(')));
-    shell::Session session(shell::variant(Program::tallyquad), machine.platform,
-                           [](shell::Session &) { return std::make_unique<DrillWindowStandIn>(); });
-    std::unique_ptr<drill::ResultsView> view = results::makeResultsView(session, records);
-    view->open();
-    auto *print = view->window()->findChild<QPushButton *>(QStringLiteral("cmdStampaS"));
+    support::ProgramRun run(Program::tallyquad, support::RunOptions().standIn().notStarted().printingOn(machine));
+    run.resultsOf(records).open();
+    auto *print = run.resultsWindow()->findChild<QPushButton *>(QStringLiteral("cmdStampaS"));
     QVERIFY(print);
 
     QTest::mouseClick(print, Qt::LeftButton);
@@ -611,11 +607,9 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
         return file;
     });
     drill::DrillRecords records = results::testing::fixtureSeries(40);
-    shell::Session session(shell::variant(Program::tallyquad), machine.platform,
-                           [](shell::Session &) { return std::make_unique<DrillWindowStandIn>(); });
-    std::unique_ptr<drill::ResultsView> view = results::makeResultsView(session, records);
-    view->open();
-    window = view->window();
+    support::ProgramRun run(Program::tallyquad, support::RunOptions().standIn().notStarted().printingOn(machine));
+    run.resultsOf(records).open();
+    window = run.resultsWindow();
     auto *print = window->findChild<QPushButton *>(QStringLiteral("cmdStampaS"));
     QVERIFY(print);
 

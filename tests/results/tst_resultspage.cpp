@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results printout as the printer sees it: every call, in order, on the recording printer.
 
-#include "SeriesFixture.h"
+#include "tests/support/SeriesFixture.h"
 
 #include "platform/FontChoice.h"
 #include "platform/PrintMessages.h"
 #include "results/ResultsPage.h"
 
-#include "platform/testing/Fakes.h"
+#include "tests/support/Fakes.h"
 
 #include <QTest>
 

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results window read from its real widgets, in each of the seven drill programs.
 
-#include "SeriesFixture.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/SeriesFixture.h"
 
 #include "results/FrmStampa.h"
 #include "drill/DrillWindow.h"
-#include "drill/DrillWorkingWindow.h"
 #include "results/ResultsWindow.h"
 
 #include "platform/ActivationWatch.h"
-#include "platform/Form.h"
-#include "platform/testing/Fakes.h"
 #include "platform/Twips.h"
-#include "shell/Session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,66 +27,21 @@
 using platform::testing::FakePlatform;
 using results::testing::fixtureSeries;
 using shell::Program;
+using support::flushDeletes;
 
 Q_DECLARE_METATYPE(shell::Program)
 
 namespace {
 
-// The drill window as far as the results window cares: a program window beneath it.
-class DrillWindowStandIn final : public shell::WorkingWindow
-{
-public:
-    void applyMode(int) override {}
-    void open() override
-    {
-        if (!m_window) {
-            m_window = new platform::Form(QStringLiteral("FrmMolSegno"));
-            m_window->setClientTwips(11880, 8310);
-        }
-        m_window->show();
-        m_window->activateWindow();
-    }
-    QWidget *window() const override { return m_window.data(); }
-
-private:
-    QPointer<platform::Form> m_window;
-};
-
-struct Run
+// The results window of a series over a stand-in drill window, made, not shown.
+struct Run : support::ProgramRun
 {
     explicit Run(Program program = Program::tallyquad, drill::DrillRecords series = fixtureSeries(40))
-        : records(std::move(series)),
-          session(shell::variant(program), fake.platform,
-                  [](shell::Session &) { return std::make_unique<DrillWindowStandIn>(); }),
-          view(results::makeResultsView(session, records))
+        : ProgramRun(program, support::RunOptions().standIn().notStarted()), view(&resultsOf(std::move(series)))
     {
     }
-
-    // The window as the drill window opens it, over the drill window.
-    QWidget *openOverDrill()
-    {
-        session.working().open();
-        (void)QTest::qWaitForWindowActive(session.working().window());
-        view->open();
-        return view->window();
-    }
-
-    template <typename T = QLabel> T *control(const QString &name) const
-    {
-        return view->window() ? view->window()->findChild<T *>(name) : nullptr;
-    }
-
-    FakePlatform fake;
-    drill::DrillRecords records;
-    shell::Session session;
-    std::unique_ptr<drill::ResultsView> view;
+    drill::ResultsView *view;
 };
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 QString lineName(int i)
 {
@@ -159,7 +111,7 @@ void TestResultsWindow::lineLabelsPlacedByProgram()
     QCOMPARE(window->objectName(), form);
     for (int i = 1; i <= 40; ++i) {
         const int column = (i - 1) / 10, row = (i - 1) % 10;
-        QLabel *label = run.control(lineName(i));
+        QLabel *label = run.inResults<QLabel>(lineName(i));
         QVERIFY2(label, qPrintable(lineName(i)));
         const QRect expected = platform::twipsRect(lefts[column], (column < 2 ? topLeft : topRight) + 450 * row,
                                                    width, 435);
@@ -176,7 +128,7 @@ void TestResultsWindow::fixedControls()
     QCOMPARE(window->windowTitle(), QStringLiteral("STAMPA DELLE OPERAZIONI"));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(128, 255, 255));
 
-    QLabel *heading = run.control(QStringLiteral("Label5"));
+    QLabel *heading = run.inResults<QLabel>(QStringLiteral("Label5"));
     QVERIFY(heading);
     QCOMPARE(heading->text(), QStringLiteral("E S E R C I Z I   E S E G U I T I "));
     QCOMPARE(heading->geometry(), platform::twipsRect(660, 120, 10725, 525));
@@ -189,20 +141,20 @@ void TestResultsWindow::fixedControls()
                                      platform::twipsRect(6000, 5520, 2535, 525),
                                      platform::twipsRect(8850, 5520, 2535, 525)};
     for (int k = 1; k <= 4; ++k) {
-        QLabel *time = run.control(QStringLiteral("Label%1").arg(k));
+        QLabel *time = run.inResults<QLabel>(QStringLiteral("Label%1").arg(k));
         QVERIFY(time);
         QCOMPARE(time->geometry(), times[std::size_t(k - 1)]);
         QCOMPARE(time->frameShape(), QFrame::Box);
         QCOMPARE(time->font().pointSizeF(), 8.25);
         QCOMPARE(time->palette().color(QPalette::Window), QColor(192, 255, 255));
     }
-    QLabel *line = run.control(lineName(17));
+    QLabel *line = run.inResults<QLabel>(lineName(17));
     QCOMPARE(line->palette().color(QPalette::Window), QColor(192, 255, 255));
     QCOMPARE(line->frameShape(), QFrame::NoFrame);
     QVERIFY(line->alignment() & Qt::AlignLeft);
 
-    auto *exit = run.control<QPushButton>(QStringLiteral("Command1"));
-    auto *print = run.control<QPushButton>(QStringLiteral("cmdStampaS"));
+    auto *exit = run.inResults<QPushButton>(QStringLiteral("Command1"));
+    auto *print = run.inResults<QPushButton>(QStringLiteral("cmdStampaS"));
     QVERIFY(exit && print);
     QCOMPARE(exit->text(), QStringLiteral("ESCI"));
     QCOMPARE(print->text(), QStringLiteral("STAMPA LE OPERAZIONI"));
@@ -215,7 +167,7 @@ void TestResultsWindow::fixedControls()
     QVERIFY(menuBar);
     QCOMPARE(menuBar->actions().size(), 1);
     QCOMPARE(menuBar->actions()[0]->text(), QStringLiteral("File"));
-    auto *esci = run.control<QAction>(QStringLiteral("MnuEsci"));
+    auto *esci = run.inResults<QAction>(QStringLiteral("MnuEsci"));
     QVERIFY(esci);
     QCOMPARE(esci->text(), QStringLiteral("Esci"));
     QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -228,7 +180,7 @@ void TestResultsWindow::fontsLoadedAheadAreTheOnesItShows()
 {
     Run run;
     run.view->loadFonts();
-    QWidget *window = run.openOverDrill();
+    QWidget *window = run.openResultsOverWorking();
     QVERIFY(window);
     QSet<QString> ahead;
     for (const QFont &font : results::FrmStampa::fonts())
@@ -266,11 +218,11 @@ void TestResultsWindow::filling()
     Run run(Program::tallyup, fixtureSeries(lines, halfLast));
     run.view->open();
     for (int i = 1; i <= 40; ++i)
-        QCOMPARE(run.control(lineName(i))->text(), i <= lines ? run.records.log.records[std::size_t(i)] : QString());
+        QCOMPARE(run.inResults<QLabel>(lineName(i))->text(), i <= lines ? run.records.log.records[std::size_t(i)] : QString());
     if (halfLast)
-        QVERIFY(run.control(lineName(lines))->text().endsWith(QStringLiteral("= .")));
+        QVERIFY(run.inResults<QLabel>(lineName(lines))->text().endsWith(QStringLiteral("= .")));
     for (int k = 1; k <= 4; ++k)
-        QCOMPARE(run.control(QStringLiteral("Label%1").arg(k))->text(), timeTexts[k - 1]);
+        QCOMPARE(run.inResults<QLabel>(QStringLiteral("Label%1").arg(k))->text(), timeTexts[k - 1]);
 }
 
 // The padded numbers only stay in columns when every character is as wide as a blank.
@@ -278,7 +230,7 @@ void TestResultsWindow::linesLineUpInFixedPitch()
 {
     Run run;
     run.view->open();
-    QLabel *line = run.control(lineName(1));
+    QLabel *line = run.inResults<QLabel>(lineName(1));
     QVERIFY(QFontInfo(line->font()).fixedPitch());
     QCOMPARE(line->font().pointSizeF(), 9.75);
     const QFontMetrics metrics(line->font());
@@ -301,16 +253,16 @@ void TestResultsWindow::closing()
     QFETCH(bool, timesEmptied);
     Run run(Program::tallydown, fixtureSeries(40));
     const auto timesBefore = run.records.log.exerciseTimes;
-    QWidget *window = run.openOverDrill();
+    QWidget *window = run.openResultsOverWorking();
     QWidget *drillWindow = run.session.working().window();
     QVERIFY(QTest::qWaitForWindowActive(window));
     int newSeries = 0;
     platform::ActivationWatch::onActivatedFromProgram(drillWindow, [&newSeries] { ++newSeries; });
 
     if (way == QLatin1String("ESCI"))
-        QTest::mouseClick(run.control<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(run.inResults<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
     else if (way == QLatin1String("menu"))
-        run.control<QAction>(QStringLiteral("MnuEsci"))->trigger();
+        run.inResults<QAction>(QStringLiteral("MnuEsci"))->trigger();
     else
         window->close();
     flushDeletes();
@@ -325,14 +277,14 @@ void TestResultsWindow::closing()
     QCOMPARE(run.records.log.records, fixtureSeries(40).log.records); // the lines are never touched
 
     run.view->open();
-    QCOMPARE(run.control(QStringLiteral("Label2"))->text(),
+    QCOMPARE(run.inResults<QLabel>(QStringLiteral("Label2"))->text(),
              timesEmptied ? QStringLiteral("Tempo totale:     sec.") : QStringLiteral("Tempo totale:     54 sec."));
 }
 
 void TestResultsWindow::secondOpeningOnlyRaises()
 {
     Run run;
-    QWidget *first = run.openOverDrill();
+    QWidget *first = run.openResultsOverWorking();
     run.records.progress.progressive = 1;
     run.records.log.records[1] = QStringLiteral(" 1 + 1 = .");
     run.records.log.exerciseTimes[1].clear();
@@ -340,9 +292,9 @@ void TestResultsWindow::secondOpeningOnlyRaises()
     run.view->open();
     QCOMPARE(run.view->window(), first);
     QVERIFY(QTest::qWaitForWindowActive(first));
-    QCOMPARE(run.control(lineName(1))->text(), results::testing::fixtureLine(1));
-    QCOMPARE(run.control(lineName(2))->text(), results::testing::fixtureLine(2));
-    QCOMPARE(run.control(QStringLiteral("Label1"))->text(), QStringLiteral("Tempo totale:     47 sec."));
+    QCOMPARE(run.inResults<QLabel>(lineName(1))->text(), results::testing::fixtureLine(1));
+    QCOMPARE(run.inResults<QLabel>(lineName(2))->text(), results::testing::fixtureLine(2));
+    QCOMPARE(run.inResults<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Tempo totale:     47 sec."));
 }
 
 void TestResultsWindow::reopeningAfterCloseFillsAfresh()
@@ -353,48 +305,47 @@ void TestResultsWindow::reopeningAfterCloseFillsAfresh()
     flushDeletes();
     run.records = fixtureSeries(3, true);
     run.view->open();
-    QCOMPARE(run.control(lineName(3))->text(), run.records.log.records[3]);
-    QCOMPARE(run.control(lineName(4))->text(), QString());
+    QCOMPARE(run.inResults<QLabel>(lineName(3))->text(), run.records.log.records[3]);
+    QCOMPARE(run.inResults<QLabel>(lineName(4))->text(), QString());
 }
 
 // A new series may have begun behind the open window: the page shows it, the window does not.
 void TestResultsWindow::printButtonPrintsTheLogAsItIsNow()
 {
     Run run;
-    run.openOverDrill();
+    run.openResultsOverWorking();
     run.records.progress.progressive = 1;
     run.records.log.records[1] = QStringLiteral(" 9 - 4 = .");
-    QTest::mouseClick(run.control<QPushButton>(QStringLiteral("cmdStampaS")), Qt::LeftButton);
-    QVERIFY(run.fake.printers.log.contains(QStringLiteral("print  9 - 4 = .")));
-    QVERIFY(!run.fake.printers.log.contains(QStringLiteral("print ") + results::testing::fixtureLine(2)));
-    QCOMPARE(run.fake.printers.log.last(), QStringLiteral("end"));
-    QCOMPARE(run.control(lineName(1))->text(), results::testing::fixtureLine(1));
+    QTest::mouseClick(run.inResults<QPushButton>(QStringLiteral("cmdStampaS")), Qt::LeftButton);
+    QVERIFY(run.fakes.printers.log.contains(QStringLiteral("print  9 - 4 = .")));
+    QVERIFY(!run.fakes.printers.log.contains(QStringLiteral("print ") + results::testing::fixtureLine(2)));
+    QCOMPARE(run.fakes.printers.log.last(), QStringLiteral("end"));
+    QCOMPARE(run.inResults<QLabel>(lineName(1))->text(), results::testing::fixtureLine(1));
     QVERIFY(run.view->window()->isVisible());
 }
 
 void TestResultsWindow::printerFailureKeepsTheWindow()
 {
     Run run(Program::tallytimes);
-    QWidget *window = run.openOverDrill();
-    run.fake.printers.failAtCall = 12;
-    QTest::mouseClick(run.control<QPushButton>(QStringLiteral("cmdStampaS")), Qt::LeftButton);
+    QWidget *window = run.openResultsOverWorking();
+    run.fakes.printers.failAtCall = 12;
+    QTest::mouseClick(run.inResults<QPushButton>(QStringLiteral("cmdStampaS")), Qt::LeftButton);
     flushDeletes();
     QCOMPARE(run.view->window(), window);
     QVERIFY(window->isVisible());
-    QCOMPARE(int(run.fake.messages.calls.size()), 1);
-    QCOMPARE(run.fake.messages.calls[0].text, QStringLiteral("Problema di stampa nella stampante utilizzata."));
-    QCOMPARE(run.fake.messages.calls[0].title, shell::variant(Program::tallytimes).productName);
-    QCOMPARE(run.fake.printers.log.last(), QStringLiteral("kill"));
+    QCOMPARE(int(run.fakes.messages.calls.size()), 1);
+    QCOMPARE(run.fakes.messages.calls[0].text, QStringLiteral("Problema di stampa nella stampante utilizzata."));
+    QCOMPARE(run.fakes.messages.calls[0].title, shell::variant(Program::tallytimes).productName);
+    QCOMPARE(run.fakes.printers.log.last(), QStringLiteral("kill"));
 }
 
 // The program's own assembly: the drill window hands its records to the results window, and
 // getting the activation back when it closes starts the drill window's next series.
 void TestResultsWindow::drillWindowOpensItAndGetsANewSeriesBack()
 {
-    FakePlatform fake;
-    shell::Session session(shell::variant(Program::tallyquad), fake.platform, [](shell::Session &s) {
-        return drill::makeDrillWindow(s, results::makeResultsView);
-    });
+    support::ProgramRun run(Program::tallyquad, support::RunOptions().notStarted());
+    FakePlatform &fake = run.fakes;
+    shell::Session &session = run.session;
     shell::PracticeSettings &settings = session.settings();
     settings.rangeMin = 1;
     settings.rangeMax = 30;
@@ -452,11 +403,10 @@ void TestResultsWindow::timesHoldWhenTheSystemClockIsSet()
     QFETCH(double, step);
     QFETCH(double, after);
     QFETCH(int, seconds);
-    FakePlatform fake;
+    support::ProgramRun run(Program::tallyquad, support::RunOptions().notStarted());
+    FakePlatform &fake = run.fakes;
     fake.clock.now = shownAt;
-    shell::Session session(shell::variant(Program::tallyquad), fake.platform, [](shell::Session &s) {
-        return drill::makeDrillWindow(s, results::makeResultsView);
-    });
+    shell::Session &session = run.session;
     shell::PracticeSettings &settings = session.settings();
     settings.rangeMin = 1;
     settings.rangeMax = 30;

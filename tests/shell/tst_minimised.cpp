@@ -4,7 +4,7 @@
 // the activation back to the one beneath it.
 
 #include "drill/DrillWindow.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/ProgramRun.h"
 #include "programs/Assembly.h"
 #include "results/ResultsLayout.h"
 #include "shell/FrmInizio.h"
@@ -18,6 +18,7 @@
 #include <QtTest>
 
 using shell::Program;
+using support::ProgramRun;
 
 Q_DECLARE_METATYPE(Program)
 
@@ -36,36 +37,6 @@ void minimise(QWidget *w, QWidget *focusGoesTo)
     focusGoesTo->activateWindow();
     (void)QTest::qWaitForWindowActive(focusGoesTo);
 }
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-struct Run
-{
-    explicit Run(Program program)
-        : session(shell::variant(program), fakes.platform,
-                  shell::variant(program).family == shell::Family::Drill ? drillWindows() : worksheetWindows())
-    {
-        session.start();
-        (void)QTest::qWaitForWindowActive(session.startWindow());
-    }
-    ~Run() { flushDeletes(); }
-
-    shell::FrmInizio *start() const { return session.startWindow(); }
-    QWidget *working() { return session.working().window(); }
-    QWidget *press(int button)
-    {
-        QTest::mouseClick(start()->findChild<QPushButton *>(QStringLiteral("Command%1").arg(button)), Qt::LeftButton);
-        return working();
-    }
-    QString header() { return working()->findChild<QLabel *>(QStringLiteral("Label2"))->text(); }
-
-    platform::testing::FakePlatform fakes;
-    shell::Session session;
-};
 
 // In front again: shown, not minimised, and the active window.
 #define QVERIFY_IN_FRONT(window)                                                                              \
@@ -108,10 +79,10 @@ void MinimisedTest::backgroundBringsBackTheStartWindow()
     QFETCH(Program, program);
     QFETCH(bool, doubleClick);
     QFETCH(bool, workingOpen);
-    Run run(program);
+    ProgramRun run(program);
     QWidget *background = run.session.background();
     if (workingOpen)
-        QVERIFY(QTest::qWaitForWindowActive(run.press(1)));
+        QVERIFY(run.pressRange(1));
     minimise(run.start(), background);
     QVERIFY(minimised(run.start()));
 
@@ -138,30 +109,30 @@ void MinimisedTest::rangeButtonBringsBackTheWorkingWindow()
 {
     QFETCH(Program, program);
     const shell::ProgramVariant &v = shell::variant(program);
-    Run run(program);
-    QWidget *working = run.press(1);
-    QVERIFY(QTest::qWaitForWindowActive(working));
-    const QString firstHeader = run.header();
+    ProgramRun run(program);
+    QWidget *working = run.pressRange(1);
+    QVERIFY(working);
+    const QString firstHeader = run.label("Label2")->text();
     minimise(working, run.start());
 
-    QCOMPARE(run.press(2), working);
+    QCOMPARE(run.pressRange(2), working);
     QVERIFY_IN_FRONT(working);
     // And it does what the press does.
     if (auto *drill = qobject_cast<drill::DrillWindow *>(working)) {
-        QVERIFY(run.header().endsWith(QString::number(v.start.buttons.at(1).rangeMax)));
+        QVERIFY(run.label("Label2")->text().endsWith(QString::number(v.start.buttons.at(1).rangeMax)));
         QCOMPARE(drill->flow().records().progress.progressive, 1);
     } else if (worksheet::sheetVariant(v.program).design == worksheet::Design::Mixed) {
-        QCOMPARE(run.header(), v.start.buttons.at(1).rangeCaption);
+        QCOMPARE(run.label("Label2")->text(), v.start.buttons.at(1).rangeCaption);
     } else {
-        QCOMPARE(run.header(), firstHeader);
+        QCOMPARE(run.label("Label2")->text(), firstHeader);
     }
 }
 
 void MinimisedTest::closingTheResultsBringsBackTheDrill()
 {
-    Run run(Program::tallyquad);
-    auto *drill = qobject_cast<drill::DrillWindow *>(run.press(1));
-    QVERIFY(QTest::qWaitForWindowActive(drill));
+    ProgramRun run(Program::tallyquad);
+    auto *drill = run.pressRange<drill::DrillWindow>(1);
+    QVERIFY(drill);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(drill->flow().records().log.records[1].contains(QLatin1Char('(')));
@@ -187,14 +158,14 @@ void MinimisedTest::closingTheWorkingWindowBringsBackTheStartWindow_data()
 void MinimisedTest::closingTheWorkingWindowBringsBackTheStartWindow()
 {
     QFETCH(Program, program);
-    Run run(program);
-    QWidget *working = run.press(1);
-    QVERIFY(QTest::qWaitForWindowActive(working));
+    ProgramRun run(program);
+    QWidget *working = run.pressRange(1);
+    QVERIFY(working);
     run.start()->setWindowState(run.start()->windowState() | Qt::WindowMinimized);
 
     working->close();
     QVERIFY_IN_FRONT(run.start());
-    flushDeletes();
+    support::flushDeletes();
     QVERIFY(!run.working());
 }
 

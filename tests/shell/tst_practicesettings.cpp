@@ -3,11 +3,10 @@
 // read back from what it stored. The expected values are written out here on their own, so a slip
 // in the variant rows shows up as a failing row.
 
-#include "StandInWindow.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 
-#include "platform/testing/Fakes.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -201,8 +200,9 @@ void PracticeSettingsTest::modeListAndRangeButtons()
     const shell::ProgramVariant &variant = shell::variant(expected.program);
     const bool drill = variant.family == shell::Family::Drill;
 
-    platform::testing::FakePlatform fakes;
-    shell::Session session(variant, fakes.platform, shell::makeStandInWindow);
+    support::ProgramRun run(expected.program, support::RunOptions().standIn().notStarted());
+    platform::testing::FakePlatform &fakes = run.fakes;
+    shell::Session &session = run.session;
     QCOMPARE(session.settings().rangeMin, 0);
     QVERIFY(session.settings().modeCaption.isEmpty());
     session.start();
@@ -257,9 +257,8 @@ void PracticeSettingsTest::modeListAndRangeButtons()
 
 void PracticeSettingsTest::modeTakesEffectOnlyAtRangePress()
 {
-    platform::testing::FakePlatform fakes;
-    shell::Session session(shell::variant(Program::sheetquad), fakes.platform, shell::makeStandInWindow);
-    session.start();
+    support::ProgramRun run(Program::sheetquad, support::RunOptions().standIn());
+    shell::Session &session = run.session;
     auto *combo = session.startWindow()->findChild<QComboBox *>(QStringLiteral("Combo1"));
     auto *first = session.startWindow()->findChild<QPushButton *>(QStringLiteral("Command1"));
 

@@ -6,7 +6,7 @@
 #include "drill/Records.h"
 #include "platform/Form.h"
 #include "platform/ScaledTwips.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/ProgramRun.h"
 #include "programs/Assembly.h"
 #include "results/ResultsWindow.h"
 #include "shell/FrmInizio.h"
@@ -142,23 +142,18 @@ void ScreenPlaceTest::windowsFitTheScreen()
 {
     QFETCH(Program, program);
     const shell::ProgramVariant &v = shell::variant(program);
-    platform::testing::FakePlatform fakes;
     const bool drill = v.family == shell::Family::Drill;
-    shell::Session session(v, fakes.platform, drill ? drillWindows() : worksheetWindows());
-    session.start();
+    support::ProgramRun run(program);
+    shell::Session &session = run.session;
     QVERIFY(QTest::qWaitForWindowExposed(session.startWindow()));
-    QTest::mouseClick(session.startWindow()->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    QVERIFY(session.working().window());
+    QVERIFY(run.pressRange());
     QVERIFY(QTest::qWaitForWindowExposed(session.working().window()));
     QList<QWidget *> windows{session.startWindow(), session.working().window()};
-    drill::DrillRecords records;
-    std::unique_ptr<drill::ResultsView> results;
     if (drill) {
-        results = results::makeResultsView(session, records);
-        results->open();
-        QVERIFY(results->window());
-        QVERIFY(QTest::qWaitForWindowExposed(results->window()));
-        windows << results->window();
+        run.resultsOf({}).open();
+        QVERIFY(run.resultsWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(run.resultsWindow()));
+        windows << run.resultsWindow();
     }
 
     // Each window's designed client area and one of its texts with the points it was designed at.
@@ -173,7 +168,7 @@ void ScreenPlaceTest::windowsFitTheScreen()
                                    drill ? Designed{session.working().window(), {11880, 8310}, QStringLiteral("Label8"), 12}
                                          : Designed{session.working().window(), {11910, 8340}, QStringLiteral("Command1"), 12}};
     if (drill)
-        designed.push_back({results->window(), {11910, 8340}, QStringLiteral("Label5"), 15.75});
+        designed.push_back({run.resultsWindow(), {11910, 8340}, QStringLiteral("Label5"), 15.75});
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
@@ -213,20 +208,17 @@ void ScreenPlaceTest::windowsFitTheScreen()
 void ScreenPlaceTest::windowsKeepTheirTitleBarOnScreen_data()
 {
     QTest::addColumn<Program>("program");
-    for (int i = 0; i < shell::programCount; ++i)
-        QTest::newRow(qPrintable(shell::variant(Program(i)).name)) << Program(i);
+    for (Program p : support::allPrograms())
+        QTest::newRow(qPrintable(shell::variant(p).name)) << p;
 }
 
 void ScreenPlaceTest::windowsKeepTheirTitleBarOnScreen()
 {
     QFETCH(Program, program);
-    const shell::ProgramVariant &v = shell::variant(program);
-    platform::testing::FakePlatform fakes;
-    shell::Session session(v, fakes.platform, v.family == shell::Family::Drill ? drillWindows() : worksheetWindows());
-    session.start();
+    support::ProgramRun run(program);
+    shell::Session &session = run.session;
     QVERIFY(QTest::qWaitForWindowExposed(session.startWindow()));
-    QTest::mouseClick(session.startWindow()->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
-    QVERIFY(session.working().window());
+    QVERIFY(run.pressRange());
     QVERIFY(QTest::qWaitForWindowExposed(session.working().window()));
 
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();

@@ -2,14 +2,13 @@
 // The start window and the background around it: ways out, the background click, the "?" menu,
 // Enter on the default button, and each program's own look.
 
-#include "StandInWindow.h"
 #include "shell/FrmInizio.h"
 #include "shell/FrmSfondo.h"
 #include "shell/Session.h"
 
 #include "platform/Colours.h"
-#include "platform/testing/Fakes.h"
 #include "platform/Twips.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,24 +19,14 @@
 #include <QtTest>
 
 using shell::Program;
+using support::ProgramRun;
 
 Q_DECLARE_METATYPE(Program)
 
 namespace {
 
-struct Run
-{
-    explicit Run(Program program) : session(shell::variant(program), fakes.platform, shell::makeStandInWindow)
-    {
-        session.start();
-    }
-    shell::FrmInizio *start() const { return session.startWindow(); }
-    QPushButton *button(const char *name) const { return start()->findChild<QPushButton *>(QString::fromUtf8(name)); }
-    QAction *action(const char *name) const { return start()->findChild<QAction *>(QString::fromUtf8(name)); }
-
-    platform::testing::FakePlatform fakes;
-    shell::Session session;
-};
+// The start window over a stand-in working window.
+const support::RunOptions standIn = support::RunOptions().standIn();
 
 // Runs the event loop as the program does until it ends by itself (true) or a time-out passes.
 bool programEndsAfter(const std::function<void()> &action)
@@ -47,10 +36,10 @@ bool programEndsAfter(const std::function<void()> &action)
     return QApplication::exec() == 0;
 }
 
-QWidget *exitButton(const Run &run)
+QWidget *exitButton(const ProgramRun &run)
 {
-    QPushButton *b = run.button("Command7");
-    return b ? b : run.button("Command9");
+    QPushButton *b = run.inStart<QPushButton>("Command7");
+    return b ? b : run.inStart<QPushButton>("Command9");
 }
 
 } // namespace
@@ -83,7 +72,7 @@ private Q_SLOTS:
 
 void StartWindowTest::startUpShowsBackgroundThenStartWindow()
 {
-    Run run(Program::tallyquad);
+    ProgramRun run(Program::tallyquad, standIn);
     shell::FrmSfondo *background = run.session.background();
     QVERIFY(background && background->isVisible());
     QVERIFY(background->windowFlags() & Qt::FramelessWindowHint);
@@ -104,7 +93,7 @@ void StartWindowTest::exitPathsCloseBackgroundThenStartWindow_data()
 void StartWindowTest::exitPathsCloseBackgroundThenStartWindow()
 {
     QFETCH(QString, path);
-    Run run(Program::sheetup);
+    ProgramRun run(Program::sheetup, standIn);
     QPointer<shell::FrmSfondo> background = run.session.background();
     QPointer<shell::FrmInizio> start = run.start();
 
@@ -112,7 +101,7 @@ void StartWindowTest::exitPathsCloseBackgroundThenStartWindow()
         if (path == QLatin1String("button"))
             QTest::mouseClick(exitButton(run), Qt::LeftButton);
         else if (path == QLatin1String("menu"))
-            run.action("mnuEsci")->trigger();
+            run.inStart<QAction>("mnuEsci")->trigger();
         else
             start->close();
     });
@@ -124,14 +113,14 @@ void StartWindowTest::exitPathsCloseBackgroundThenStartWindow()
 
 void StartWindowTest::exitLeavesWorkingWindowOpenUntilItCloses()
 {
-    Run run(Program::tallydown);
-    QTest::mouseClick(run.button("Command3"), Qt::LeftButton);
+    ProgramRun run(Program::tallydown, standIn);
+    QTest::mouseClick(run.inStart<QPushButton>("Command3"), Qt::LeftButton);
     QPointer<QWidget> working = run.session.working().window();
     QVERIFY(working && working->isVisible());
 
     // Leaving the start window must not end the program while the working window is open.
     QVERIFY(!programEndsAfter([&] {
-        run.action("mnuEsci")->trigger();
+        run.inStart<QAction>("mnuEsci")->trigger();
         QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(99); });
     }));
     QVERIFY(!run.session.startWindow());
@@ -152,8 +141,8 @@ void StartWindowTest::backgroundClickRaisesTheOneStartWindow_data()
 void StartWindowTest::backgroundClickRaisesTheOneStartWindow()
 {
     QFETCH(bool, doubleClick);
-    Run run(Program::tallyquad);
-    QTest::mouseClick(run.button("Command1"), Qt::LeftButton);
+    ProgramRun run(Program::tallyquad, standIn);
+    QTest::mouseClick(run.inStart<QPushButton>("Command1"), Qt::LeftButton);
     QWidget *working = run.session.working().window();
     QVERIFY(QTest::qWaitForWindowActive(working));
 
@@ -184,11 +173,11 @@ void StartWindowTest::informationStartsCompanionOrSaysFileMissing()
 {
     QFETCH(Program, program);
     QFETCH(bool, starts);
-    Run run(program);
+    ProgramRun run(program, standIn);
     run.fakes.launcher.succeeds = starts;
     const shell::PracticeSettings before = run.session.settings();
 
-    run.action("mnuInfo")->trigger();
+    run.inStart<QAction>("mnuInfo")->trigger();
 
     QCOMPARE(run.fakes.launcher.started, QStringList{QStringLiteral("qolbex.exe")});
     if (starts) {
@@ -221,11 +210,11 @@ void StartWindowTest::enterPressesCommand1WhereItIsDefault()
 {
     QFETCH(Program, program);
     QFETCH(bool, isDefault);
-    Run run(program);
+    ProgramRun run(program, standIn);
     QVERIFY(QTest::qWaitForWindowActive(run.start()));
     auto *combo = run.start()->findChild<QComboBox *>(QStringLiteral("Combo1"));
     combo->setFocus();
-    QCOMPARE(run.button("Command1")->isDefault(), isDefault);
+    QCOMPARE(run.inStart<QPushButton>("Command1")->isDefault(), isDefault);
 
     QTest::keyClick(combo, Qt::Key_Return);
 
@@ -290,7 +279,7 @@ void StartWindowTest::eachProgramsLook()
     QFETCH(QString, comboFamily);
     QFETCH(bool, banner);
 
-    Run run(program);
+    ProgramRun run(program, standIn);
     shell::FrmInizio *start = run.start();
     QCOMPARE(start->windowTitle(), caption);
     QCOMPARE(bool(start->windowFlags() & Qt::FramelessWindowHint), frameless);
@@ -331,7 +320,7 @@ void StartWindowTest::eachProgramsLook()
     QCOMPARE(menus.size(), 2);
     QCOMPARE(menus[0]->text(), fileMenu);
     QCOMPARE(menus[1]->text(), QStringLiteral("?"));
-    QCOMPARE(run.action("mnuEsci")->text(), QStringLiteral("Esci"));
+    QCOMPARE(run.inStart<QAction>("mnuEsci")->text(), QStringLiteral("Esci"));
     QVERIFY(start->findChild<QWidget *>(QStringLiteral("Image1")));
     QVERIFY(!start->findChild<QLabel *>(QStringLiteral("LblCrediti"))->text().isEmpty());
     QVERIFY(!start->findChild<QLabel *>(QStringLiteral("LblCatalogo"))->text().isEmpty());
@@ -339,11 +328,11 @@ void StartWindowTest::eachProgramsLook()
 
 void StartWindowTest::secondRangePressReusesTheWorkingWindow()
 {
-    Run run(Program::tallyquad);
-    QTest::mouseClick(run.button("Command1"), Qt::LeftButton);
+    ProgramRun run(Program::tallyquad, standIn);
+    QTest::mouseClick(run.inStart<QPushButton>("Command1"), Qt::LeftButton);
     QWidget *first = run.session.working().window();
     run.start()->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(2);
-    QTest::mouseClick(run.button("Command4"), Qt::LeftButton);
+    QTest::mouseClick(run.inStart<QPushButton>("Command4"), Qt::LeftButton);
     QCOMPARE(run.session.working().window(), first);
     QCOMPARE(run.session.settings().rangeMax, 98);
     QCOMPARE(run.session.settings().level, 4);

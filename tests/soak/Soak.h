@@ -8,7 +8,7 @@
 #include "shell/Session.h"
 #include "shell/WorkingWindow.h"
 
-#include "platform/testing/Fakes.h"
+#include "tests/support/Fakes.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 
 #include "drill/DrillWindow.h"
 #include "drill/Formatting.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/Fakes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

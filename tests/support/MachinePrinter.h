@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/QtPrinter.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/Fakes.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +20,7 @@ struct MachinePrinter
                   dialogTitle = title;
                   return ask ? ask() : QString();
               })),
-          platform{fake.clock, fake.random, fake.messages, fake.beeper, fake.launcher, *printers}
+          platform(fake.with(*printers))
     {
     }
 

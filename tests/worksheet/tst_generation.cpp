@@ -2,12 +2,13 @@
 // Worksheet generation: whole sheets from the real generator read back line by line, and the
 // exact lines of scripted draws.
 
-#include "SheetFixture.h"
+#include "tests/support/Draws.h"
+#include "tests/support/SheetFixture.h"
 
 #include "worksheet/Generation.h"
 
 #include "platform/FastRandom.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/Fakes.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -18,7 +19,7 @@
 
 using shell::Program;
 using worksheet::Worksheet;
-using worksheet::testing::drawFor;
+using support::drawFor;
 using worksheet::testing::settingsFor;
 
 Q_DECLARE_METATYPE(shell::Program)
@@ -265,7 +266,7 @@ void GenerationTest::realSheetsReadBack()
 
     platform::testing::FakePlatform fake; // its clock never moves: every reseed mixes the same reading
     platform::FastRandom random(20240917u + unsigned(button * 3 + mode));
-    platform::Platform p{fake.clock, random, fake.messages, fake.beeper, fake.launcher, fake.printers};
+    platform::Platform p = fake.with(random);
     const shell::PracticeSettings settings = settingsFor(program, mode, button);
     const bool mixed = isMixed(program);
 
@@ -334,12 +335,12 @@ void GenerationTest::scriptedLines_data()
     QTest::addColumn<QString>("teacher");
 
     // mixed: the type first, then the pair (a rejected pair is drawn again whole)
-    const auto quad = [](int type) { return drawFor(type, 12, 1); };
-    const auto s1 = [](int v) { return drawFor(v, 20, 1); };  // sums level 1
-    const auto s2 = [](int v) { return drawFor(v, 30, 10); }; // sums level 2
-    const auto p1 = [](int v) { return drawFor(v, 10, 1); };  // products level 1
-    const auto p2 = [](int v) { return drawFor(v, 10, 5); };  // products level 2
-    const auto p3 = [](int v) { return drawFor(v, 15, 5); };  // products level 3
+    const auto quad = [](int type) { return drawFor(type, 1, 12); };
+    const auto s1 = [](int v) { return drawFor(v, 1, 20); };  // sums level 1
+    const auto s2 = [](int v) { return drawFor(v, 10, 39); }; // sums level 2
+    const auto p1 = [](int v) { return drawFor(v, 1, 10); };  // products level 1
+    const auto p2 = [](int v) { return drawFor(v, 5, 14); };  // products level 2
+    const auto p3 = [](int v) { return drawFor(v, 5, 19); };  // products level 3
     const int all = 2;
 
     QTest::newRow("sheetquad type 1, 7 + 12")
@@ -385,38 +386,38 @@ void GenerationTest::scriptedLines_data()
         << Program::sheetquad << all << 2 << QList<double>{quad(3), p3(13), p3(7), p3(9), p3(10)} << " 9 x 10 =  ."
         << " 9 x 10 =  .   (90)";
     QTest::newRow("sheetupdown type 4 is the four-operation type 6")
-        << Program::sheetupdown << all << 0 << QList<double>{drawFor(4, 6, 1), s1(3), s1(4)} << " 3 +  . =  7"
+        << Program::sheetupdown << all << 0 << QList<double>{drawFor(4, 1, 6), s1(3), s1(4)} << " 3 +  . =  7"
         << " 3 +  . =  7    (4)";
     QTest::newRow("sheettimesplit type 2 is the four-operation type 4")
-        << Program::sheettimesplit << all << 0 << QList<double>{drawFor(2, 6, 1), p1(6), p1(4)} << "24 :  4 =  ."
+        << Program::sheettimesplit << all << 0 << QList<double>{drawFor(2, 1, 6), p1(6), p1(4)} << "24 :  4 =  ."
         << "24 :  4 =  .    (6)";
 
     // single-operation: the pair first, then the type
-    const auto single = [](int type) { return drawFor(type, 3, 1); };
+    const auto single = [](int type) { return drawFor(type, 1, 3); };
     QTest::newRow("sheetdown 12 - 12, difference 0")
-        << Program::sheetdown << all << 0 << QList<double>{drawFor(12, 19, 1), drawFor(12, 19, 1), single(1)}
+        << Program::sheetdown << all << 0 << QList<double>{drawFor(12, 1, 19), drawFor(12, 1, 19), single(1)}
         << "12 - 12 =     " << "12 - 12 =     ( 0)";
     QTest::newRow("sheetdown 5 - 9 redrawn, minuend missing")
         << Program::sheetdown << all << 0
-        << QList<double>{drawFor(5, 19, 1), drawFor(9, 19, 1), drawFor(17, 19, 1), drawFor(9, 19, 1), single(2)}
+        << QList<double>{drawFor(5, 1, 19), drawFor(9, 1, 19), drawFor(17, 1, 19), drawFor(9, 1, 19), single(2)}
         << " . -  9 =  8" << " . -  9 =  8  (17)";
     QTest::newRow("sheetsplit 8 : 2 in the range 1 to 9")
-        << Program::sheetsplit << all << 3 << QList<double>{drawFor(4, 20), drawFor(2, 20), single(1)}
+        << Program::sheetsplit << all << 3 << QList<double>{drawFor(4, 0, 19), drawFor(2, 0, 19), single(1)}
         << " 8 :  2 =     " << " 8 :  2 =     ( 4)";
     QTest::newRow("sheetsplit product 10 redrawn in the range 1 to 9, divisor missing")
         << Program::sheetsplit << all << 3
-        << QList<double>{drawFor(5, 20), drawFor(2, 20), drawFor(3, 20), drawFor(3, 20), single(3)}
+        << QList<double>{drawFor(5, 0, 19), drawFor(2, 0, 19), drawFor(3, 0, 19), drawFor(3, 0, 19), single(3)}
         << " 9 :  . =  3" << " 9 :  . =  3  ( 3)";
     QTest::newRow("sheetsplit factor 0 refused by the range")
         << Program::sheetsplit << all << 0
-        << QList<double>{drawFor(0, 20), drawFor(7, 20), drawFor(7, 20), drawFor(4, 20), single(2)}
+        << QList<double>{drawFor(0, 0, 19), drawFor(7, 0, 19), drawFor(7, 0, 19), drawFor(4, 0, 19), single(2)}
         << " . :  4 =  7" << " . :  4 =  7  (28)";
     QTest::newRow("sheettimes 6 x 15, second factor missing")
-        << Program::sheettimes << all << 2 << QList<double>{drawFor(6, 20), drawFor(15, 20), single(3)}
+        << Program::sheettimes << all << 2 << QList<double>{drawFor(6, 0, 19), drawFor(15, 0, 19), single(3)}
         << " 6 x  . = 90" << " 6 x  . = 90  (15)";
     QTest::newRow("sheettimes product 99 refused at 60 to 99")
         << Program::sheettimes << all << 2
-        << QList<double>{drawFor(11, 20), drawFor(9, 20), drawFor(14, 20), drawFor(7, 20), single(1)}
+        << QList<double>{drawFor(11, 0, 19), drawFor(9, 0, 19), drawFor(14, 0, 19), drawFor(7, 0, 19), single(1)}
         << "14 x  7 =     " << "14 x  7 =     (98)";
     QTest::newRow("sheetup level 1, 9 + 11 accepted at 20")
         << Program::sheetup << all << 0 << QList<double>{s1(9), s1(11), single(1)} << " 9 + 11 =     "
@@ -425,7 +426,7 @@ void GenerationTest::scriptedLines_data()
         << Program::sheetup << all << 2 << QList<double>{s1(4), s1(5), s1(4), s1(6), single(3)} << " 4 +  . = 10"
         << " 4 +  . = 10  ( 6)";
     QTest::newRow("sheetup level 5, 78 + 20 accepted at 98")
-        << Program::sheetup << all << 4 << QList<double>{drawFor(78, 60, 20), drawFor(20, 60, 20), single(2)}
+        << Program::sheetup << all << 4 << QList<double>{drawFor(78, 20, 79), drawFor(20, 20, 79), single(2)}
         << " . + 20 = 98" << " . + 20 = 98  (78)";
 }
 
@@ -542,7 +543,7 @@ void GenerationTest::oneClockTickStillGivesVariedOperations()
     for (Program program : {Program::sheetquad, Program::sheetup}) {
         platform::testing::FakePlatform fake;
         platform::FastRandom random(7u);
-        platform::Platform p{fake.clock, random, fake.messages, fake.beeper, fake.launcher, fake.printers};
+        platform::Platform p = fake.with(random);
         Worksheet sheet;
         worksheet::generaScheda(sheet, program, settingsFor(program, 2, 1), p);
         std::set<QString> distinct;
@@ -633,7 +634,7 @@ void GenerationTest::realSheetsStayTheSameForASeed()
     platform::testing::FakePlatform fake;
     fake.clock.now = 45296.25;
     platform::FastRandom random(seed);
-    platform::Platform p{fake.clock, random, fake.messages, fake.beeper, fake.launcher, fake.printers};
+    platform::Platform p = fake.with(random);
     Worksheet sheet;
     worksheet::generaScheda(sheet, program, settingsFor(program, mode, button), p);
     QCryptographicHash hash(QCryptographicHash::Sha256);

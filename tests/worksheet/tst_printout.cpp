@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet printout as the printer sees it: every call, in order, on the recording printer.
 
-#include "SheetFixture.h"
+#include "tests/support/SheetFixture.h"
 
 #include "worksheet/Generation.h"
 #include "worksheet/WorksheetPrintout.h"
 
 #include "platform/PrintMessages.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/Fakes.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -3,7 +3,7 @@
 // test's own with a PDF queue as its default printer, and the PDF that comes out read back with
 // poppler: every line at its place, in its size, regular weight.
 
-#include "SheetFixture.h"
+#include "tests/support/SheetFixture.h"
 
 #include "tests/results/PdfText.h"
 #include "tests/results/PrivateCups.h"
@@ -13,7 +13,7 @@
 
 #include "platform/FontChoice.h"
 #include "platform/QtPrinter.h"
-#include "platform/testing/Fakes.h"
+#include "tests/support/MachinePrinter.h"
 #include "platform/TextStyle.h"
 
 #include <QFontMetricsF>
@@ -27,7 +27,6 @@
 
 #include <unistd.h>
 
-using platform::testing::FakePlatform;
 using results::testing::PdfText;
 using results::testing::PdfWord;
 using shell::Program;
@@ -39,19 +38,7 @@ Q_DECLARE_METATYPE(worksheet::PrintButton)
 
 namespace {
 
-// The fake platform with the machine's printer in place of the recording one.
-struct Machine
-{
-    Machine()
-        : printers(platform::makeQtPrinterProvider()),
-          platform{fake.clock, fake.random, fake.messages, fake.beeper, fake.launcher, *printers}
-    {
-    }
-
-    FakePlatform fake;
-    std::unique_ptr<platform::PrinterProvider> printers;
-    platform::Platform platform;
-};
+using Machine = support::MachinePrinter;
 
 struct Item
 {

@@ -5,8 +5,8 @@
 #include "worksheet/WorksheetWindow.h"
 #include "worksheet/WorksheetWorkingWindow.h"
 
-#include "platform/testing/Fakes.h"
 #include "platform/Twips.h"
+#include "tests/support/ProgramRun.h"
 #include "shell/FrmInizio.h"
 #include "shell/Session.h"
 
@@ -22,61 +22,23 @@
 
 using shell::Program;
 using worksheet::LineTable;
+using support::flushDeletes;
 using worksheet::WorksheetWindow;
 
 Q_DECLARE_METATYPE(shell::Program)
 
 namespace {
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 QString lineName(int n)
 {
     return QStringLiteral("LblOp(%1)").arg(n);
 }
 
-struct Run
+// The worksheet window's controls, as the teacher finds them.
+struct Run : support::ProgramRun
 {
-    explicit Run(Program program) : session(shell::variant(program), fake.platform, worksheet::makeWorksheetWindow)
-    {
-        session.start();
-        (void)QTest::qWaitForWindowActive(session.startWindow());
-    }
+    using ProgramRun::ProgramRun;
 
-    ~Run() { flushDeletes(); }
-
-    // The mode step and a range button of the start window, as the teacher uses them.
-    WorksheetWindow *choose(int button, int mode = 0)
-    {
-        shell::FrmInizio *start = session.startWindow();
-        start->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentIndex(mode);
-        QTest::mouseClick(start->findChild<QPushButton *>(QStringLiteral("Command%1").arg(button)), Qt::LeftButton);
-        WorksheetWindow *w = window();
-        if (w)
-            (void)QTest::qWaitForWindowActive(w);
-        return w;
-    }
-
-    // Over to the start window and back to the worksheet window, without pressing anything.
-    void switchAwayAndBack()
-    {
-        session.startWindow()->activateWindow();
-        (void)QTest::qWaitForWindowActive(session.startWindow());
-        window()->activateWindow();
-        (void)QTest::qWaitForWindowActive(window());
-    }
-
-    WorksheetWindow *window() const { return qobject_cast<WorksheetWindow *>(session.working().window()); }
-
-    template <typename T = QLabel> T *control(const QString &name) const
-    {
-        return window() ? window()->findChild<T *>(name) : nullptr;
-    }
-    QPushButton *button(const char *name) const { return control<QPushButton>(QString::fromUtf8(name)); }
     QRadioButton *option(const char *name) const { return control<QRadioButton>(QString::fromUtf8(name)); }
     void click(const char *name) const
     {
@@ -84,27 +46,15 @@ struct Run
         QVERIFY2(w, name);
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
     }
-    QString line(int n) const { return control(lineName(n))->text(); }
+    QString line(int n) const { return label(lineName(n))->text(); }
     bool shows(const char *name) const { return !control<QWidget>(QString::fromUtf8(name))->isHidden(); }
-
-    platform::testing::FakePlatform fake;
-    mutable shell::Session session;
 };
-
-const Program allPrograms[] = {Program::sheetquad,  Program::sheetup,    Program::sheetupdown, Program::sheettimesplit,
-                               Program::sheetdown,  Program::sheetsplit, Program::sheettimes};
-const char *programName(Program p)
-{
-    const char *names[] = {"sheetquad", "sheetup", "sheetupdown", "sheettimesplit", "sheetdown", "sheetsplit",
-                           "sheettimes"};
-    return names[int(p) - int(Program::sheetquad)];
-}
 
 void programRows()
 {
     QTest::addColumn<Program>("program");
-    for (Program p : allPrograms)
-        QTest::newRow(programName(p)) << p;
+    for (Program p : support::programsOf(shell::Family::Worksheet))
+        QTest::newRow(qPrintable(shell::variant(p).name)) << p;
 }
 
 bool isMixed(Program p)
@@ -188,20 +138,20 @@ void WorksheetWindowTest::openingShowsHeaderEmptyGridAndMarks()
     QFETCH(QString, instruction);
 
     Run run(program);
-    WorksheetWindow *w = run.choose(button, mode);
+    WorksheetWindow *w = run.pressRange<WorksheetWindow>(button, mode);
     QVERIFY(w);
     QCOMPARE(w->objectName(), form);
     QCOMPARE(w->windowTitle(), title);
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QCOMPARE(run.control(QStringLiteral("Label2"))->text(), range);
-    QCOMPARE(run.control(QStringLiteral("Label1"))->text(), instruction);
+    QCOMPARE(run.label(QStringLiteral("Label2"))->text(), range);
+    QCOMPARE(run.label(QStringLiteral("Label1"))->text(), instruction);
 
     for (int n = 1; n <= 120; ++n) {
-        QLabel *label = run.control(lineName(n));
+        QLabel *label = run.label(lineName(n));
         QVERIFY2(label, qPrintable(lineName(n)));
         QVERIFY(label->text().isEmpty());
     }
-    QVERIFY(!run.control(lineName(121)));
+    QVERIFY(!run.label(lineName(121)));
     QVERIFY(run.option("Opt3")->isChecked());
     QVERIFY(run.option("Opt10")->isChecked());
     QVERIFY(!run.option("Opt1")->isChecked() && !run.option("Opt2")->isChecked() && !run.option("Opt5")->isChecked());
@@ -250,7 +200,7 @@ void WorksheetWindowTest::openingShowsHeaderEmptyGridAndMarks()
 void WorksheetWindowTest::layoutOfTheControls()
 {
     Run run(Program::sheetquad);
-    WorksheetWindow *w = run.choose(1);
+    WorksheetWindow *w = run.pressRange<WorksheetWindow>(1, 0);
     QCOMPARE(w->client()->size(), QSize(platform::twipsToPixels(11910), platform::twipsToPixels(8340)));
     const struct
     {
@@ -280,7 +230,7 @@ void WorksheetWindowTest::layoutOfTheControls()
     QCOMPARE(run.control<QWidget>(QStringLiteral("Opt10"))->parent()->objectName(), QStringLiteral("Frame5"));
     QCOMPARE(run.control<QWidget>(QStringLiteral("CmdStampaDocenti"))->parent()->objectName(), QStringLiteral("Frame4"));
     QCOMPARE(run.control<QWidget>(QStringLiteral("CmdRicomincia"))->parent()->objectName(), QStringLiteral("Frame1"));
-    QCOMPARE(run.control(lineName(1))->font().pointSizeF(), 8.25);
+    QCOMPARE(run.label(lineName(1))->font().pointSizeF(), 8.25);
 }
 
 void WorksheetWindowTest::pupilsThenTeachersViewOfOneSheet_data()
@@ -292,7 +242,7 @@ void WorksheetWindowTest::pupilsThenTeachersViewOfOneSheet()
 {
     QFETCH(Program, program);
     Run run(program);
-    WorksheetWindow *w = run.choose(2, 2);
+    WorksheetWindow *w = run.pressRange<WorksheetWindow>(2, 2);
     const LineTable pupils = w->sheet().pupilLine;
     const LineTable teachers = w->sheet().teacherLine;
 
@@ -325,8 +275,8 @@ void WorksheetWindowTest::optionsShapeTheNextView_data()
     QTest::addColumn<QString>("operationsOption");
     QTest::addColumn<int>("exercises");
     QTest::addColumn<int>("operations");
-    for (Program p : allPrograms)
-        QTest::addRow("%s 4 by 5", programName(p)) << p << "Opt1" << "Opt5" << 4 << 5;
+    for (Program p : support::programsOf(shell::Family::Worksheet))
+        QTest::addRow("%s 4 by 5", qPrintable(shell::variant(p).name)) << p << "Opt1" << "Opt5" << 4 << 5;
     QTest::newRow("sheetquad 8 by 10") << Program::sheetquad << "Opt2" << "Opt10" << 8 << 10;
     QTest::newRow("sheetdown 12 by 5") << Program::sheetdown << "Opt3" << "Opt5" << 12 << 5;
 }
@@ -340,7 +290,7 @@ void WorksheetWindowTest::optionsShapeTheNextView()
     QFETCH(int, operations);
 
     Run run(program);
-    WorksheetWindow *w = run.choose(1);
+    WorksheetWindow *w = run.pressRange<WorksheetWindow>(1, 0);
     run.click("CmdSchedaDocenti"); // a full view first
     const LineTable firstView = w->sheet().shownLine;
     const LineTable pupils = w->sheet().pupilLine;
@@ -366,7 +316,7 @@ void WorksheetWindowTest::optionsShapeTheNextView()
 void WorksheetWindowTest::printButtonsShowOnKeyboardFocus()
 {
     Run run(Program::sheetsplit);
-    WorksheetWindow *w = run.choose(4);
+    WorksheetWindow *w = run.pressRange<WorksheetWindow>(4, 0);
     QVERIFY(QTest::qWaitForWindowActive(w));
     QWidget *view = run.button("CmdSchedaAlunni");
     // Tab from the opening focus until the pupils' view button has it
@@ -397,7 +347,7 @@ void WorksheetWindowTest::clearHidesPrintButtonsEmptiesGridAndDrawsAnew()
 {
     QFETCH(Program, program);
     Run run(program);
-    WorksheetWindow *w = run.choose(2);
+    WorksheetWindow *w = run.pressRange<WorksheetWindow>(2, 0);
     run.click("CmdSchedaAlunni");
     run.click("CmdSchedaDocenti");
     const LineTable before = w->sheet().pupilLine;
@@ -427,12 +377,12 @@ void WorksheetWindowTest::mixedReactivationStartsASheet()
 {
     QFETCH(Program, program);
     Run run(program);
-    WorksheetWindow *w = run.choose(1);
+    WorksheetWindow *w = run.pressRange<WorksheetWindow>(1, 0);
     run.click("CmdSchedaAlunni");
     const LineTable before = w->sheet().pupilLine;
 
-    run.switchAwayAndBack();
-    QCOMPARE(run.window(), w);
+    run.leaveAndComeBack();
+    QCOMPARE(run.worksheetWindow(), w);
     QCOMPARE(w->sheet().pupilLine != before, isMixed(program));
     // the grid keeps the old view in every program
     QCOMPARE(run.line(1), cell(before, 1));
@@ -450,8 +400,8 @@ void WorksheetWindowTest::openingWithTheFocusElsewhereStillDrawsASheet()
     elsewhere.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
     run.session.startWindow()->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    QVERIFY(run.window());
-    QVERIFY(QTest::qWaitForWindowActive(run.window()));
+    QVERIFY(run.worksheetWindow());
+    QVERIFY(QTest::qWaitForWindowActive(run.worksheetWindow()));
     run.click("CmdSchedaAlunni");
     for (int n : {1, 120})
         QVERIFY2(run.line(n).contains(QLatin1Char('=')), qPrintable(run.line(n)));
@@ -461,13 +411,13 @@ void WorksheetWindowTest::optionMarksFollowTheResetCounts()
 {
     for (Program program : {Program::sheetquad, Program::sheetupdown, Program::sheettimesplit}) {
         Run run(program);
-        WorksheetWindow *w = run.choose(3);
+        WorksheetWindow *w = run.pressRange<WorksheetWindow>(3, 0);
         run.click("Opt1");
         run.click("Opt5");
         run.click("CmdSchedaAlunni");
         const LineTable shown = w->sheet().shownLine;
 
-        run.switchAwayAndBack();
+        run.leaveAndComeBack();
         QCOMPARE(w->sheet().exerciseCount, 12);
         QCOMPARE(w->sheet().operationsPerExercise, 10);
         QVERIFY(run.option("Opt3")->isChecked());
@@ -485,7 +435,7 @@ void WorksheetWindowTest::optionMarksFollowTheResetCounts()
 void WorksheetWindowTest::mixedClearWithFewerCellsKeepsTheRest()
 {
     Run run(Program::sheetquad);
-    WorksheetWindow *w = run.choose(2, 2);
+    WorksheetWindow *w = run.pressRange<WorksheetWindow>(2, 2);
     const LineTable before = w->sheet().pupilLine;
     run.click("Opt1");
     run.click("Opt5");
@@ -518,23 +468,23 @@ void WorksheetWindowTest::singleOperationWindowUnchangedByAnotherRange()
     QFETCH(QString, firstRange);
     QFETCH(QString, secondRange);
     Run run(program);
-    WorksheetWindow *w = run.choose(1);
+    WorksheetWindow *w = run.pressRange<WorksheetWindow>(1, 0);
     run.click("CmdSchedaDocenti");
     const LineTable sheet = w->sheet().teacherLine;
 
     run.session.startWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(run.session.startWindow()));
-    QCOMPARE(run.choose(2, 1), w);
+    QCOMPARE(run.pressRange<WorksheetWindow>(2, 1), w);
     QCOMPARE(w->sheet().teacherLine, sheet);
-    QCOMPARE(run.control(QStringLiteral("Label2"))->text(), firstRange);
+    QCOMPARE(run.label(QStringLiteral("Label2"))->text(), firstRange);
     QCOMPARE(run.line(1), cell(sheet, 1));
     QVERIFY(run.shows("CmdStampaDocenti"));
 
     // "Cancella scheda" draws for the new choice, and the header says so
     run.click("CmdRicomincia");
     QCOMPARE(w->sheet().rangeCaption, secondRange);
-    QCOMPARE(run.control(QStringLiteral("Label2"))->text(), secondRange);
-    QCOMPARE(run.control(QStringLiteral("Label1"))->text(), shell::variant(program).modes[1].instruction);
+    QCOMPARE(run.label(QStringLiteral("Label2"))->text(), secondRange);
+    QCOMPARE(run.label(QStringLiteral("Label1"))->text(), shell::variant(program).modes[1].instruction);
     QVERIFY(w->sheet().teacherLine != sheet);
 }
 
@@ -543,14 +493,14 @@ void WorksheetWindowTest::printedSheetNamesTheRangeItWasDrawnFor()
     // sheetdown keeps its sheet when another range is chosen; the page must still name the
     // range of the numbers on it, not the one chosen since.
     Run run(Program::sheetdown);
-    WorksheetWindow *w = run.choose(1);
+    WorksheetWindow *w = run.pressRange<WorksheetWindow>(1, 0);
     run.click("CmdSchedaAlunni");
     run.session.startWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(run.session.startWindow()));
-    run.choose(5);
+    run.pressRange<WorksheetWindow>(5, 0);
     run.click("CmdSchedaAlunni");
     run.click("CmdStampaAlunni");
-    const QStringList &log = run.fake.printers.log;
+    const QStringList &log = run.fakes.printers.log;
     QVERIFY(log.contains(QStringLiteral("print ") + w->sheet().levelLabel + QStringLiteral("Numeri da 1 a 20")));
     QVERIFY(!log.join(QLatin1Char('\n')).contains(QStringLiteral("Numeri da 70 a 99")));
 }
@@ -558,31 +508,31 @@ void WorksheetWindowTest::printedSheetNamesTheRangeItWasDrawnFor()
 void WorksheetWindowTest::printButtonsPrintTheShownLines()
 {
     Run run(Program::sheettimes);
-    WorksheetWindow *w = run.choose(1);
+    WorksheetWindow *w = run.pressRange<WorksheetWindow>(1, 0);
     run.click("CmdSchedaAlunni");
     run.click("CmdStampaAlunni");
     QCOMPARE(w->sheet().shownVersion, 1);
     QCOMPARE(w->sheet().printCredit, QStringLiteral("Scheda per alunni stampata con Oberix"));
-    QVERIFY(run.fake.printers.log.contains(QStringLiteral("print ") + w->sheet().pupilLine[3][7]));
-    QVERIFY(run.fake.printers.log.contains(QStringLiteral("end")));
+    QVERIFY(run.fakes.printers.log.contains(QStringLiteral("print ") + w->sheet().pupilLine[3][7]));
+    QVERIFY(run.fakes.printers.log.contains(QStringLiteral("end")));
 
-    run.fake.printers.log.clear();
+    run.fakes.printers.log.clear();
     run.click("CmdSchedaDocenti");
     run.click("CmdStampaDocenti");
     QCOMPARE(w->sheet().shownVersion, 2);
     QCOMPARE(w->sheet().printCredit, QStringLiteral("Scheda per docenti stampata con Oberix"));
-    QVERIFY(run.fake.printers.log.contains(QStringLiteral("print ") + w->sheet().teacherLine[12][10]));
+    QVERIFY(run.fakes.printers.log.contains(QStringLiteral("print ") + w->sheet().teacherLine[12][10]));
     // printing changes nothing on screen
     QCOMPARE(run.line(120), w->sheet().teacherLine[12][10]);
-    QVERIFY(run.fake.messages.calls.empty());
+    QVERIFY(run.fakes.messages.calls.empty());
 }
 
 void WorksheetWindowTest::printedCaptionsAreThoseOfTheShownLines_data()
 {
     QTest::addColumn<Program>("program");
-    for (Program p : allPrograms)
+    for (Program p : support::programsOf(shell::Family::Worksheet))
         if (isMixed(p))
-            QTest::newRow(programName(p)) << p;
+            QTest::newRow(qPrintable(shell::variant(p).name)) << p;
 }
 
 void WorksheetWindowTest::printedCaptionsAreThoseOfTheShownLines()
@@ -597,18 +547,18 @@ void WorksheetWindowTest::printedCaptionsAreThoseOfTheShownLines()
     QVERIFY(firstRange != secondRange && firstMode != secondMode);
 
     Run run(program);
-    WorksheetWindow *w = run.choose(1, 0);
+    WorksheetWindow *w = run.pressRange<WorksheetWindow>(1, 0);
     run.click("CmdSchedaAlunni");
     const LineTable viewed = w->sheet().pupilLine;
     run.session.startWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(run.session.startWindow()));
-    QCOMPARE(run.choose(2, 1), w);
+    QCOMPARE(run.pressRange<WorksheetWindow>(2, 1), w);
     QCOMPARE(w->sheet().rangeCaption, secondRange); // a new sheet was drawn
     QVERIFY(w->sheet().pupilLine != viewed);
     QVERIFY(run.shows("CmdStampaAlunni"));
 
     run.click("CmdStampaAlunni");
-    const QStringList &log = run.fake.printers.log;
+    const QStringList &log = run.fakes.printers.log;
     QVERIFY(log.contains(QStringLiteral("print ") + viewed[1][1]));
     QVERIFY(log.contains(QStringLiteral("print ") + firstMode));
     QVERIFY(log.contains(QStringLiteral("print ") + w->sheet().levelLabel + firstRange));
@@ -617,13 +567,13 @@ void WorksheetWindowTest::printedCaptionsAreThoseOfTheShownLines()
     QVERIFY(!page.contains(secondMode));
 
     // The next view takes the new sheet's lines, and its captions with them.
-    run.fake.printers.log.clear();
+    run.fakes.printers.log.clear();
     run.click("CmdSchedaAlunni");
     run.click("CmdStampaAlunni");
     QVERIFY(log.contains(QStringLiteral("print ") + w->sheet().pupilLine[1][1]));
     QVERIFY(log.contains(QStringLiteral("print ") + secondMode));
     QVERIFY(log.contains(QStringLiteral("print ") + w->sheet().levelLabel + secondRange));
-    QVERIFY(run.fake.messages.calls.empty());
+    QVERIFY(run.fakes.messages.calls.empty());
 }
 
 void WorksheetWindowTest::closingDiscardsTheWorksheet_data()
@@ -640,7 +590,7 @@ void WorksheetWindowTest::closingDiscardsTheWorksheet()
     QFETCH(Program, program);
     QFETCH(QString, way);
     Run run(program);
-    QPointer<WorksheetWindow> w = run.choose(1);
+    QPointer<WorksheetWindow> w = run.pressRange<WorksheetWindow>(1, 0);
     run.click("Opt2");
     run.click("CmdSchedaAlunni");
     const LineTable before = w->sheet().pupilLine;
@@ -656,7 +606,7 @@ void WorksheetWindowTest::closingDiscardsTheWorksheet()
     QVERIFY(!run.session.working().window());
     QVERIFY(run.session.startWindow() && run.session.startWindow()->isVisible());
 
-    WorksheetWindow *again = run.choose(1);
+    WorksheetWindow *again = run.pressRange<WorksheetWindow>(1, 0);
     QVERIFY(again);
     QVERIFY(run.line(1).isEmpty());
     QVERIFY(run.option("Opt3")->isChecked());

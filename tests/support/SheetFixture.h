@@ -25,10 +25,4 @@ inline shell::PracticeSettings settingsFor(shell::Program program, int modeIndex
     return s;
 }
 
-// The draw that makes offset + floor(width * r) give value.
-inline double drawFor(int value, int width, int offset = 0)
-{
-    return (value - offset + 0.5) / width;
-}
-
 } // namespace worksheet::testing

@@ -4,7 +4,7 @@
 // Test stand-ins for every platform seam. They record what the program asked for and answer
 // from a script, so a test can drive a program without a real box, printer or clock.
 
-#include "../Platform.h"
+#include "platform/Platform.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace platform::testing {
@@ -149,6 +150,32 @@ public:
     void stall(); // waits, then throws PrinterError
 };
 
+// Seams that take the place of fakes (the machine's random numbers, real message boxes); a null
+// one leaves its fake in place.
+struct Swaps
+{
+    Clock *clock = nullptr;
+    Random *random = nullptr;
+    MessageBoxes *messages = nullptr;
+    PrinterProvider *printers = nullptr;
+
+    template <typename Seam> Swaps &use(Seam &seam)
+    {
+        static_assert(std::is_base_of_v<Clock, Seam> || std::is_base_of_v<Random, Seam> ||
+                          std::is_base_of_v<MessageBoxes, Seam> || std::is_base_of_v<PrinterProvider, Seam>,
+                      "not a seam that can be swapped");
+        if constexpr (std::is_base_of_v<Clock, Seam>)
+            clock = &seam;
+        if constexpr (std::is_base_of_v<Random, Seam>)
+            random = &seam;
+        if constexpr (std::is_base_of_v<MessageBoxes, Seam>)
+            messages = &seam;
+        if constexpr (std::is_base_of_v<PrinterProvider, Seam>)
+            printers = &seam;
+        return *this;
+    }
+};
+
 class FakePlatform
 {
 public:
@@ -163,6 +190,21 @@ public:
     FakeLauncher launcher;
     FakePrinterProvider printers;
     Platform platform{clock, random, messages, beeper, launcher, printers};
+
+    // These fakes with other seams in their place: with(realRandom), with(clock, random).
+    Platform with(const Swaps &swaps)
+    {
+        return {swaps.clock ? *swaps.clock : clock,          swaps.random ? *swaps.random : random,
+                swaps.messages ? *swaps.messages : messages, beeper,
+                launcher,                                    swaps.printers ? *swaps.printers : printers};
+    }
+    template <typename... Seam, typename = std::enable_if_t<(!std::is_same_v<Seam, Swaps> && ...)>>
+    Platform with(Seam &...seams)
+    {
+        Swaps swaps;
+        (swaps.use(seams), ...);
+        return with(swaps);
+    }
 };
 
 } // namespace platform::testing

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StandInWindow.h"
+#include "tests/support/StandInWindow.h"
 
 #include "drill/DrillVariant.h"
 #include "shell/Session.h"
@@ -11,11 +11,15 @@
 #include <QLabel>
 #include <QPointer>
 
-namespace shell {
+namespace support {
+
+using shell::Family;
+using shell::ProgramVariant;
+using shell::Session;
 
 namespace {
 
-class StandInWindow final : public WorkingWindow
+class StandInWindow final : public shell::WorkingWindow
 {
 public:
     explicit StandInWindow(Session &session) : m_session(session) {}
@@ -61,9 +65,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<WorkingWindow> makeStandInWindow(Session &session)
+std::unique_ptr<shell::WorkingWindow> makeStandInWindow(Session &session)
 {
     return std::make_unique<StandInWindow>(session);
 }
 
-} // namespace shell
+} // namespace support
