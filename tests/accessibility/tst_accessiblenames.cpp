@@ -4,6 +4,8 @@
 
 #include "tests/support/ProgramRun.h"
 
+#include "drill/DrillVariant.h"
+
 #include "programs/Assembly.h"
 #include "shell/FrmInizio.h"
 #include "shell/FrmSfondo.h"
