@@ -135,18 +135,23 @@ void FrmInizio::build()
         QPushButton *button = platform::makeButton(buttonParent, b.name, b.caption, b.place);
         platform::applyTextStyle(button, row.buttonStyle);
         platform::setButtonFace(button, bgr(row.buttonFace));
-        button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, k] { pressRange(int(k)); });
         m_rangeButtons.push_back(button);
     }
-    if (row.command1IsDefault)
+    // Enter presses the focused button. The default button takes Enter as it is: auto-default as
+    // well, it would stop being the default as soon as the focus left it.
+    for (QPushButton *button : m_rangeButtons)
+        button->setAutoDefault(true);
+    if (row.command1IsDefault) {
+        m_rangeButtons.front()->setAutoDefault(false);
         m_rangeButtons.front()->setDefault(true);
+    }
 
     QPushButton *exitButton = platform::makeButton(row.exitInFrame ? buttonParent : area, row.exitName,
                                                    row.exitCaption, row.exitPlace);
     platform::applyTextStyle(exitButton, row.exitStyle);
     platform::setButtonFace(exitButton, bgr(0x00C0E0FF));
-    exitButton->installEventFilter(this);
+    exitButton->setAutoDefault(true);
     connect(exitButton, &QPushButton::clicked, this, &FrmInizio::exit);
 
     QLabel *credits = platform::makeLabel(area, QStringLiteral("LblCrediti"), QString::fromUtf8(creditsText),
@@ -213,25 +218,6 @@ void FrmInizio::closeEvent(QCloseEvent *event)
     event->accept();
     platform::Form::closeEvent(event);
 }
-
-bool FrmInizio::eventFilter(QObject *watched, QEvent *event)
-{
-    // Qt buttons outside dialogs ignore Enter; here Enter presses the focused button.
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (auto *button = qobject_cast<QPushButton *>(watched)) {
-                button->click();
-                return true;
-            }
-        }
-    }
-    return platform::Form::eventFilter(watched, event);
-}
-
-} // namespace shell
-
-namespace shell {
 
 void FrmInizio::keyPressEvent(QKeyEvent *event)
 {

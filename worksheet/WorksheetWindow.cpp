@@ -202,13 +202,13 @@ void WorksheetWindow::build()
                                               QStringLiteral("Cancella scheda"), {90, 5790, 2835, 540});
     platform::applyTextStyle(clear, {arial, 9.75, true});
     platform::setButtonFace(clear, bgr(0x008080FF));
-    clear->installEventFilter(this);
+    clear->setAutoDefault(true);
     connect(clear, &QPushButton::clicked, this, &WorksheetWindow::clearSheet);
 
     QPushButton *exit = platform::makeButton(area, QStringLiteral("Command1"), QStringLiteral("ESCI"),
                                              {8940, 7590, 2925, 525});
     platform::applyTextStyle(exit, {arial, 12, true});
-    exit->installEventFilter(this);
+    exit->setAutoDefault(true);
     connect(exit, &QPushButton::clicked, this, &WorksheetWindow::close);
 
     // The window opens with the focus on an option, so that no print button shows before the
@@ -358,6 +358,8 @@ QPushButton *WorksheetWindow::viewButton(QWidget *frame, const QString &name, co
     QPushButton *button = platform::makeButton(frame, name, caption, {120, top, 2655, 540});
     platform::applyTextStyle(button, {arial, 8.25, false});
     platform::setButtonFace(button, bgr(windowBack));
+    button->setAutoDefault(true);
+    // A view button that takes the focus brings its print button out.
     button->installEventFilter(this);
     return button;
 }
@@ -400,13 +402,6 @@ bool WorksheetWindow::eventFilter(QObject *watched, QEvent *event)
             if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
                 if (moveInGrid(label, key->key()))
                     return true;
-        // Qt buttons outside dialogs ignore Enter; here Enter presses the focused button.
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (auto *button = qobject_cast<QPushButton *>(watched)) {
-                button->click();
-                return true;
-            }
-        }
     }
     return platform::Form::eventFilter(watched, event);
 }

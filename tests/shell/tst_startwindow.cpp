@@ -63,6 +63,9 @@ private Q_SLOTS:
 
     void enterPressesCommand1WhereItIsDefault_data();
     void enterPressesCommand1WhereItIsDefault();
+    void keysOnAFocusedButtonPressIt_data();
+    void keysOnAFocusedButtonPressIt();
+    void command1StaysTheDefaultAfterTheFocusPassesOn();
 
     void eachProgramsLook_data();
     void eachProgramsLook();
@@ -223,6 +226,88 @@ void StartWindowTest::enterPressesCommand1WhereItIsDefault()
         QCOMPARE(run.session.settings().rangeMin, shell::variant(program).start.buttons[0].rangeMin);
         QCOMPARE(run.session.settings().rangeMax, shell::variant(program).start.buttons[0].rangeMax);
     }
+}
+
+namespace {
+
+struct Key
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+void StartWindowTest::keysOnAFocusedButtonPressIt_data()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Key>("key");
+    const Key keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+    const char *keyNames[] = {"Return", "keypad Enter", "Space"};
+    const struct
+    {
+        Program program;
+        const char *button;
+    } buttons[] = {{Program::sheetquad, "Command1"},  {Program::sheetquad, "Command3"}, {Program::tallyquad, "Command1"},
+                   {Program::tallyquad, "Command4"},  {Program::sheetup, "Command6"},   {Program::tallyquad, "Command7"},
+                   {Program::sheetup, "Command9"}};
+    for (const auto &b : buttons)
+        for (std::size_t k = 0; k < std::size(keys); ++k)
+            QTest::addRow("%s %s %s", shell::variant(b.program).name.toUtf8().constData(), b.button, keyNames[k])
+                << b.program << QString::fromUtf8(b.button) << keys[k];
+}
+
+// Whatever button has the focus, default or not, a range or the exit: Enter, the keypad's Enter
+// and Space press that one.
+void StartWindowTest::keysOnAFocusedButtonPressIt()
+{
+    QFETCH(Program, program);
+    QFETCH(QString, button);
+    QFETCH(Key, key);
+    Run run(program);
+    QVERIFY(QTest::qWaitForWindowActive(run.start()));
+    QPushButton *focused = run.button(button.toUtf8().constData());
+    QVERIFY(focused);
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused->hasFocus());
+
+    const std::vector<shell::RangeButtonRow> &ranges = shell::variant(program).start.buttons;
+    const auto range = std::find_if(ranges.begin(), ranges.end(),
+                                    [&](const shell::RangeButtonRow &r) { return r.name == button; });
+    if (range == ranges.end()) {
+        QCOMPARE(focused, exitButton(run));
+        QVERIFY(programEndsAfter([&] { QTest::keyClick(focused, key.key, key.modifiers); }));
+        return;
+    }
+    // Another range first, so that the press is seen to set this one.
+    const shell::RangeButtonRow &other = range == ranges.begin() ? ranges.back() : ranges.front();
+    run.session.settings().rangeMax = other.rangeMax;
+    QTest::keyClick(focused, key.key, key.modifiers);
+    QVERIFY(run.session.working().window());
+    QCOMPARE(run.session.settings().rangeMin, range->rangeMin);
+    QCOMPARE(run.session.settings().rangeMax, range->rangeMax);
+}
+
+// The default button is marked as such to the eye and to the screen reader; the focus passing
+// over it and on to another button leaves it the default, and makes no other one the default.
+void StartWindowTest::command1StaysTheDefaultAfterTheFocusPassesOn()
+{
+    Run run(Program::sheetquad);
+    QVERIFY(QTest::qWaitForWindowActive(run.start()));
+    QPushButton *command1 = run.button("Command1");
+    QPushButton *command2 = run.button("Command2");
+    QVERIFY(command1->isDefault());
+    command1->setFocus(Qt::TabFocusReason);
+    command2->setFocus(Qt::TabFocusReason);
+    run.start()->findChild<QComboBox *>(QStringLiteral("Combo1"))->setFocus(Qt::TabFocusReason);
+    QVERIFY(command1->isDefault());
+    QVERIFY(!command2->isDefault());
+
+    QTest::keyClick(run.start()->findChild<QComboBox *>(QStringLiteral("Combo1")), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(run.session.settings().rangeMax, shell::variant(Program::sheetquad).start.buttons[0].rangeMax);
 }
 
 void StartWindowTest::eachProgramsLook_data()

@@ -83,6 +83,10 @@ private Q_SLOTS:
     void optionsShapeTheNextView_data();
     void optionsShapeTheNextView();
     void printButtonsShowOnKeyboardFocus();
+    void keysOnAFocusedButtonPressIt_data();
+    void keysOnAFocusedButtonPressIt();
+    void enterElsewherePressesNothing_data();
+    void enterElsewherePressesNothing();
     void clearHidesPrintButtonsEmptiesGridAndDrawsAnew_data();
     void clearHidesPrintButtonsEmptiesGridAndDrawsAnew();
     void mixedReactivationStartsASheet_data();
@@ -336,6 +340,109 @@ void WorksheetWindowTest::printButtonsShowOnKeyboardFocus()
     QVERIFY(run.shows("CmdStampaDocenti"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(run.line(1), w->sheet().teacherLine[1][1]);
+}
+
+namespace {
+
+struct Key
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const Key enterKeys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+void WorksheetWindowTest::keysOnAFocusedButtonPressIt_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Key>("key");
+    const Key keys[] = {enterKeys[0], enterKeys[1], {Qt::Key_Space, Qt::NoModifier}};
+    const char *keyNames[] = {"Return", "keypad Enter", "Space"};
+    for (const char *button : {"CmdSchedaAlunni", "CmdSchedaDocenti", "CmdStampaAlunni", "CmdStampaDocenti",
+                               "CmdRicomincia", "Command1"})
+        for (std::size_t k = 0; k < std::size(keys); ++k)
+            QTest::addRow("%s %s", button, keyNames[k]) << QString::fromUtf8(button) << keys[k];
+}
+
+// Each button of the window, given the focus, is pressed by Enter, the keypad's Enter and Space.
+void WorksheetWindowTest::keysOnAFocusedButtonPressIt()
+{
+    QFETCH(QString, button);
+    QFETCH(Key, key);
+    Run run(Program::sheetup);
+    QPointer<WorksheetWindow> w = run.choose(1);
+    QVERIFY(w && QTest::qWaitForWindowActive(w));
+    // The teachers' view on the grid, so that the pupils' view and the clear are seen to change it;
+    // both views' buttons taken by the focus, so that both print buttons show.
+    run.click("CmdSchedaAlunni");
+    run.click("CmdSchedaDocenti");
+    QCOMPARE(run.line(1), w->sheet().teacherLine[1][1]);
+    if (button == QLatin1String("CmdSchedaDocenti"))
+        run.click("CmdRicomincia");
+    QPushButton *pressed = run.button(button.toUtf8().constData());
+    QVERIFY(pressed && pressed->isVisible());
+    pressed->setFocus(Qt::TabFocusReason);
+    QVERIFY(pressed->hasFocus());
+    const int opened = run.fake.printers.opened;
+
+    QTest::keyClick(pressed, key.key, key.modifiers);
+
+    const bool prints = button.startsWith(QLatin1String("CmdStampa"));
+    QCOMPARE(run.fake.printers.opened, opened + (prints ? 1 : 0));
+    if (button == QLatin1String("Command1")) {
+        flushDeletes();
+        QVERIFY(w.isNull());
+    } else if (button == QLatin1String("CmdRicomincia")) {
+        QVERIFY(run.line(1).isEmpty());
+        QVERIFY(!run.shows("CmdStampaAlunni"));
+    } else if (button == QLatin1String("CmdSchedaAlunni")) {
+        QCOMPARE(run.line(1), w->sheet().pupilLine[1][1]);
+    } else {
+        QCOMPARE(run.line(1), w->sheet().teacherLine[1][1]);
+    }
+}
+
+void WorksheetWindowTest::enterElsewherePressesNothing_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Key>("key");
+    for (const char *control : {"Opt1", "Opt5", "LblOp(1)"}) {
+        QTest::addRow("%s Return", control) << QString::fromUtf8(control) << enterKeys[0];
+        QTest::addRow("%s keypad Enter", control) << QString::fromUtf8(control) << enterKeys[1];
+    }
+}
+
+// On an option or a line of the grid, Enter neither checks the option nor presses any button.
+void WorksheetWindowTest::enterElsewherePressesNothing()
+{
+    QFETCH(QString, control);
+    QFETCH(Key, key);
+    Run run(Program::sheetup);
+    QPointer<WorksheetWindow> w = run.choose(1);
+    QVERIFY(w && QTest::qWaitForWindowActive(w));
+    run.click("CmdSchedaAlunni");
+    QWidget *focused = run.control<QWidget>(control);
+    QVERIFY(focused);
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused->hasFocus());
+    const QString first = run.line(1);
+    const int exercises = w->sheet().exerciseCount, operations = w->sheet().operationsPerExercise;
+
+    QTest::keyClick(focused, key.key, key.modifiers);
+
+    flushDeletes();
+    QVERIFY(w && w->isVisible());
+    QVERIFY(focused->hasFocus());
+    QCOMPARE(run.line(1), first);
+    QCOMPARE(w->sheet().exerciseCount, exercises);
+    QCOMPARE(w->sheet().operationsPerExercise, operations);
+    QVERIFY(!run.option("Opt1")->isChecked());
+    QVERIFY(!run.option("Opt5")->isChecked());
+    QCOMPARE(run.fake.printers.opened, 0);
 }
 
 void WorksheetWindowTest::clearHidesPrintButtonsEmptiesGridAndDrawsAnew_data()
