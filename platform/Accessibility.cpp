@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Accessibility.h"
 
+#include "Style.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -11,12 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
@@ -228,22 +228,7 @@ bool takesFocus(const QWidget *w)
            !qobject_cast<const QMenu *>(w);
 }
 
-double luminance(const QColor &c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-QColor faceOf(const QWidget *w)
-{
-    if (qobject_cast<const QLineEdit *>(w))
-        return w->palette().color(QPalette::Base);
-    if (qobject_cast<const QAbstractButton *>(w) && !w->inherits("QRadioButton") && !w->inherits("QCheckBox"))
-        return w->palette().color(QPalette::Button);
-    return w->palette().color(QPalette::Window);
-}
-
-// Names, live descriptions and focus rings of one window; lives as the window's child.
+// Names and live descriptions of one window; lives as the window's child.
 class AccessibleWindow : public QObject
 {
 public:
@@ -269,6 +254,7 @@ public:
                 readAsSpoken(label);
                 // A label takes the focus only where a window lets the keyboard read it line by
                 // line; it shows the ring then, whatever its policy at this moment.
+                ringOnFocus(label);
                 label->installEventFilter(this);
             } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
                 connect(combo, &QComboBox::currentIndexChanged, this, [combo] { announceChosenItem(combo); });
@@ -278,8 +264,10 @@ public:
                 if (button->accessibleName().isEmpty() && said != button->text())
                     button->setAccessibleName(said);
             }
-            if (takesFocus(w) && !qobject_cast<QLabel *>(w))
+            if (takesFocus(w) && !qobject_cast<QLabel *>(w)) {
+                ringOnFocus(w);
                 w->installEventFilter(this);
+            }
         }
         // After the rings: a button out of the Tab chain still takes the focus by the arrow keys.
         for (QRadioButton *option : window->findChildren<QRadioButton *>()) {
@@ -296,38 +284,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *w = static_cast<QWidget *>(watched);
-        if (qobject_cast<QLabel *>(w)) {
-            // A label repaints when its text changed; the descriptions that quote it follow,
-            // once for all the labels a step changed.
-            if (event->type() == QEvent::Paint && !m_refreshQueued && !m_live.empty()) {
-                m_refreshQueued = true;
-                QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
-            }
-            if (!w->hasFocus() && event->type() != QEvent::FocusOut)
-                return false;
-        }
-        switch (event->type()) {
-        case QEvent::FocusIn:
+        if (event->type() == QEvent::FocusIn) {
             // Before Qt tells the screen reader of the new focus, so that what it reads is current.
             refresh();
-            w->update();
-            break;
-        case QEvent::FocusOut:
-            w->update();
-            break;
-        case QEvent::Paint:
-            if (w->hasFocus() && m_painting != w) {
-                // The ring goes over what the control paints, so the control paints first.
-                m_painting = w;
-                QCoreApplication::sendEvent(w, event);
-                m_painting = nullptr;
-                paintRing(w);
-                return true;
-            }
-            break;
-        default:
-            break;
+        } else if (event->type() == QEvent::Paint && !m_refreshQueued && !m_live.empty() &&
+                   qobject_cast<QLabel *>(watched)) {
+            // A label repaints when its text changed; the descriptions that quote it follow,
+            // once for all the labels a step changed.
+            m_refreshQueued = true;
+            QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -338,20 +303,6 @@ private:
         QPointer<QWidget> target;
         QString description;
     };
-
-    // Two pixels all round, as four filled bands: a wide pen would go through the stroker at
-    // every key typed in a focused box.
-    static void paintRing(QWidget *w)
-    {
-        QPainter painter(w);
-        const QColor colour = focusRingColour(faceOf(w));
-        constexpr int width = 2;
-        const int x = w->width(), y = w->height();
-        painter.fillRect(0, 0, x, width, colour);
-        painter.fillRect(0, y - width, x, width, colour);
-        painter.fillRect(0, width, width, y - 2 * width, colour);
-        painter.fillRect(x - width, width, width, y - 2 * width, colour);
-    }
 
     void refresh()
     {
@@ -414,7 +365,6 @@ private:
 
     QPointer<QWidget> m_window;
     std::vector<Live> m_live;
-    QWidget *m_painting = nullptr;
     bool m_refreshQueued = false;
 };
 
@@ -460,13 +410,6 @@ QString spokenText(const QString &shown)
     const QString said = words.join(QLatin1Char(' '));
     const QString word = signWord(said);
     return word.isEmpty() ? said : word;
-}
-
-QColor focusRingColour(const QColor &face)
-{
-    // Navy on the light faces the programs use, white on a dark one: either way well over the
-    // 3 to 1 contrast a focus indicator needs.
-    return luminance(face) > 0.18 ? QColor(0, 0, 128) : QColor(Qt::white);
 }
 
 void makeAccessible(QWidget *window, const std::vector<AccessibleText> &table)

@@ -26,8 +26,8 @@ struct AccessibleText
 
 // Gives the controls of a built window their names and descriptions from the table; every
 // label reads what it shows as spokenText() says it, so a screen reader hears each change of
-// a label as a name change; every control that takes the keyboard focus draws a ring while it
-// has it, in a colour that stands out from its own face.
+// a label as a name change; every control that takes the keyboard focus, and every label,
+// shows the program style's focus ring while it has the focus (ringOnFocus).
 void makeAccessible(QWidget *window, const std::vector<AccessibleText> &table);
 
 // A container read as a group of the controls inside it, under the name the window's table
@@ -40,8 +40,5 @@ void announce(QWidget *near, const QString &message);
 // How a text shown on screen is said: letter-spaced words ("E s a t t o") joined, runs of blanks
 // made one, a lone operator sign said as its word, a row of stars said as its count.
 QString spokenText(const QString &shown);
-
-// The colour of the focus ring drawn over a control whose face is the given colour.
-QColor focusRingColour(const QColor &face);
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
 
 namespace platform {
 
@@ -25,10 +26,9 @@ QLabel *setUpLabel(QLabel *label, const QString &name, const QString &text, Plac
     return label;
 }
 
-// The single border is drawn again as one-pixel strips filled over Qt's frame: stroked as the
-// frame is, a side that falls between device pixels at a fractional scale (1.25) could land just
-// outside the label and not show.
-class BoxedLabel final : public QLabel
+// A label that a window lets the keyboard reach (a line of the worksheet's grid) draws the
+// style's focus frame last, over its text, as Qt's buttons draw theirs.
+class Label : public QLabel
 {
 public:
     using QLabel::QLabel;
@@ -37,6 +37,27 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+};
+
+// The single border is drawn again as one-pixel strips filled over Qt's frame: stroked as the
+// frame is, a side that falls between device pixels at a fractional scale (1.25) could land just
+// outside the label and not show.
+class BoxedLabel final : public Label
+{
+public:
+    using Label::Label;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        Label::paintEvent(event);
         QPainter painter(this);
         const QColor ink = palette().color(QPalette::WindowText);
         const qreal w = width(), h = height();
@@ -57,7 +78,7 @@ QLabel *makeBoxedLabel(QWidget *parent, const QString &name, const QString &text
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Place place)
 {
-    return setUpLabel(new QLabel(parent), name, text, place);
+    return setUpLabel(new Label(parent), name, text, place);
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Place place)

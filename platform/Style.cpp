@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Style.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -9,6 +13,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -77,6 +82,58 @@ void drawCaptionedFrame(const QRect &frame, const QRect &caption, QPainter *pain
 
 constexpr int captionIndent = 6;
 
+const char *const ringMark = "platform_focusRing";
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+QColor faceOf(const QWidget *w)
+{
+    if (qobject_cast<const QLineEdit *>(w))
+        return w->palette().color(QPalette::Base);
+    if (qobject_cast<const QAbstractButton *>(w) && !w->inherits("QRadioButton") && !w->inherits("QCheckBox"))
+        return w->palette().color(QPalette::Button);
+    return w->palette().color(QPalette::Window);
+}
+
+// Whether the element is the last one the widget's class paints from the style, so that the
+// ring goes over the control's own painting. A line edit draws its text after its panel, as
+// the one place it has; a label draws the focus frame last itself.
+bool paintsLast(const QWidget *w, QStyle::ControlElement element)
+{
+    switch (element) {
+    case QStyle::CE_PushButton:
+    case QStyle::CE_RadioButton:
+    case QStyle::CE_CheckBox:
+        return qobject_cast<const QAbstractButton *>(w);
+    case QStyle::CE_ComboBoxLabel:
+        return qobject_cast<const QComboBox *>(w);
+    default:
+        return false;
+    }
+}
+
+bool ringed(const QWidget *w)
+{
+    return w && w->hasFocus() && w->property(ringMark).toBool();
+}
+
+// Two pixels all round, as four filled bands: a wide pen would go through the stroker at every
+// key typed in a focused box.
+void drawFocusRing(const QWidget *w, QPainter *painter)
+{
+    const QColor colour = focusRingColour(faceOf(w));
+    constexpr int width = 2;
+    const int x = w->width(), y = w->height();
+    painter->fillRect(0, 0, x, width, colour);
+    painter->fillRect(0, y - width, x, width, colour);
+    painter->fillRect(0, width, width, y - 2 * width, colour);
+    painter->fillRect(x - width, width, width, y - 2 * width, colour);
+}
+
 class ProgramStyle final : public QProxyStyle
 {
 public:
@@ -89,7 +146,14 @@ public:
             drawFlatButtonPanel(option, painter);
             return;
         }
+        if (element == PE_FrameFocusRect && qobject_cast<const QLabel *>(widget)) {
+            if (ringed(widget))
+                drawFocusRing(widget, painter);
+            return;
+        }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_PanelLineEdit && qobject_cast<const QLineEdit *>(widget) && ringed(widget))
+            drawFocusRing(widget, painter);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
@@ -135,6 +199,8 @@ public:
             }
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+        if (ringed(widget) && paintsLast(widget, element))
+            drawFocusRing(widget, painter);
     }
 
     // Fusion opens a combo box's list as a menu, in the menu's grey whatever the box's colour;
@@ -161,6 +227,18 @@ public:
 QStyle *makeProgramStyle()
 {
     return new ProgramStyle;
+}
+
+void ringOnFocus(QWidget *control)
+{
+    control->setProperty(ringMark, true);
+}
+
+QColor focusRingColour(const QColor &face)
+{
+    // Navy on the light faces the programs use, white on a dark one: either way well over the
+    // 3 to 1 contrast a focus indicator needs.
+    return luminance(face) > 0.18 ? QColor(0, 0, 128) : QColor(Qt::white);
 }
 
 } // namespace platform

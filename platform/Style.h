@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
+
 class QStyle;
+class QWidget;
 
 namespace platform {
 
@@ -13,5 +16,13 @@ namespace platform {
 // would load it from an image file, and reading that one image loads the image and icon plugins
 // (and the SVG library) into every start-up.
 QStyle *makeProgramStyle();
+
+// Under the program style the control shows a ring while it has the keyboard focus, drawn last,
+// two pixels wide all round it, in a colour that stands out from its face: Fusion shows no
+// focus at all after the program moves it, and only faintly on a coloured face.
+void ringOnFocus(QWidget *control);
+
+// The colour of the focus ring drawn over a control whose face is the given colour.
+QColor focusRingColour(const QColor &face);
 
 } // namespace platform

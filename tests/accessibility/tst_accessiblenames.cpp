@@ -17,6 +17,7 @@
 
 #include "drill/AccessibleNames.h"
 #include "platform/Accessibility.h"
+#include "platform/Style.h"
 #include "results/AccessibleNames.h"
 #include "shell/AccessibleNames.h"
 #include "worksheet/AccessibleNames.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStyleFactory>
 
 #include <cmath>
 
@@ -69,8 +69,8 @@ class tst_AccessibleNames : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // The programs run under Fusion; the focus must show there with their own faces.
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // The programs run under their own style; the focus must show there with their own faces.
+        QApplication::setStyle(platform::makeProgramStyle());
     }
 
     void spokenText_data()
@@ -203,8 +203,8 @@ private Q_SLOTS:
     }
 
     void focusIsVisible_data() { everyControlIsNamed_data(); }
-    // With Fusion and each control's own face, the focused control differs from the unfocused
-    // one all round its edge, in a colour that stands out from what was there.
+    // With the program style and each control's own face, the focused control differs from the
+    // unfocused one all round its edge, in a colour that stands out from what was there.
     void focusIsVisible()
     {
         QFETCH(shell::Program, program);
