@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -144,9 +143,17 @@ void Form::keepFrameOnScreen()
     // seconds after the window manager had framed the window where it stood.
     QWindow *window = windowHandle();
     const QRect frame = window ? window->frameGeometry() : frameGeometry();
-    if (window && m_border != Border::None && plausibleFrame(window->frameMargins(), available)) {
+    const bool framed = window && m_border != Border::None && plausibleFrame(window->frameMargins(), available);
+    if (framed) {
         seenFrame = window->frameMargins();
         frameSeen = true;
+    }
+    // Done once the window manager has framed the window and handed it the focus, which it does
+    // after the frame: from then on a move is the user's.
+    if ((framed || m_border == Border::None) && isActiveWindow()) {
+        m_placing = false;
+        if (window)
+            window->removeEventFilter(this);
     }
     if (frame.left() >= available.left() && frame.top() >= available.top())
         return;
@@ -171,11 +178,37 @@ void Form::showEvent(QShowEvent *event)
         centreOnScreen();
         // Placed before the window manager has framed it, a window keeps the corner of its client
         // area where asked and gets its title bar above it: off a screen it overfills. The frame
-        // comes when the window manager gets to it, with no event of its own to tell, so the
-        // window looks again for a moment after it shows and moves down into reach.
-        for (int ms : {0, 50, 150, 400, 1000, 2500})
-            QTimer::singleShot(ms, this, &Form::keepFrameOnScreen);
+        // has no event of its own; the window looks again as the window system maps, moves,
+        // activates it or changes its state, and moves down into reach.
+        m_placing = true;
+        if (QWindow *window = windowHandle())
+            window->installEventFilter(this);
     }
+}
+
+bool Form::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (m_placing) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+        case QEvent::WindowStateChange:
+            keepFrameOnScreen();
+            break;
+        default:
+            break;
+        }
+    }
+    return handled;
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_placing && event->type() == QEvent::Expose && watched == windowHandle())
+        keepFrameOnScreen();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

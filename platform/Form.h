@@ -38,6 +38,8 @@ public:
     void setHandBack(QWidget *window) { m_handBack = window; }
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -46,6 +48,7 @@ private:
     QWidget *m_client;
     Border m_border = Border::Sizeable;
     bool m_shown = false;
+    bool m_placing = false; // shown, and its frame not yet known to be on the screen
     QPointer<QWidget> m_handBack;
 
     void keepFrameOnScreen();

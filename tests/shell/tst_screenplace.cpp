@@ -16,7 +16,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
+
+#include <memory>
 
 using shell::Program;
 
@@ -50,6 +53,8 @@ private Q_SLOTS:
     void windowsFitTheScreen();
     void windowsKeepTheirTitleBarOnScreen_data();
     void windowsKeepTheirTitleBarOnScreen();
+    void aWindowMovedOffTheScreenBeforeItIsFramedComesBack();
+    void aWindowMovedOnceFramedAndActiveStaysWhereMoved();
 };
 
 void ScreenPlaceTest::placeOnScreen_data()
@@ -238,6 +243,51 @@ void ScreenPlaceTest::windowsKeepTheirTitleBarOnScreen()
             QVERIFY2(available.contains(menuAt), name);
         }
     }
+}
+
+namespace {
+
+// A window of the suite's kind that fits every screen of these runs.
+std::unique_ptr<platform::Form> smallForm()
+{
+    auto form = std::make_unique<platform::Form>(QStringLiteral("FrmProva"));
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    form->setBorder(platform::Border::FixedSingle);
+    form->setClientTwips(3000, 2000);
+    return form;
+}
+
+} // namespace
+
+// Before its frame is known the window looks again at each move the window system tells of: one
+// that leaves its frame off the screen's top or left (where the title bar and menu would be out of
+// reach) is put back.
+void ScreenPlaceTest::aWindowMovedOffTheScreenBeforeItIsFramedComesBack()
+{
+    const std::unique_ptr<platform::Form> form = smallForm();
+    form->show();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    form->windowHandle()->setFramePosition(available.topLeft() - QPoint(60, 40));
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTRY_VERIFY2(available.contains(form->frameGeometry().topLeft()),
+                 qPrintable(QStringLiteral("frame at %1,%2").arg(form->frameGeometry().left()).arg(form->frameGeometry().top())));
+}
+
+// Once framed and active a window is where its user puts it: a window dragged partly off the
+// screen is not pulled back.
+void ScreenPlaceTest::aWindowMovedOnceFramedAndActiveStaysWhereMoved()
+{
+    const std::unique_ptr<platform::Form> form = smallForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTRY_VERIFY(!form->windowHandle()->frameMargins().isNull());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint dragged = available.topLeft() - QPoint(60, 40);
+    form->windowHandle()->setFramePosition(dragged);
+    QTRY_COMPARE(form->windowHandle()->framePosition(), dragged);
+    // The move and anything it brings are handled, and the window is still where it was put.
+    QCoreApplication::processEvents();
+    QCOMPARE(form->windowHandle()->framePosition(), dragged);
 }
 
 QTEST_MAIN(ScreenPlaceTest)
