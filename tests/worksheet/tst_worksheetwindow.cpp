@@ -352,6 +352,16 @@ struct Key
 
 const Key enterKeys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
 
+// The control of that name, shown and given the focus as Tab gives it; null if it cannot have it.
+QWidget *focusOn(const Run &run, const QString &name)
+{
+    QWidget *control = run.control<QWidget>(name);
+    if (!control || !control->isVisible())
+        return nullptr;
+    control->setFocus(Qt::TabFocusReason);
+    return control->hasFocus() ? control : nullptr;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Key)
@@ -383,10 +393,8 @@ void WorksheetWindowTest::keysOnAFocusedButtonPressIt()
     QCOMPARE(run.line(1), w->sheet().teacherLine[1][1]);
     if (button == QLatin1String("CmdSchedaDocenti"))
         run.click("CmdRicomincia");
-    QPushButton *pressed = run.button(button.toUtf8().constData());
-    QVERIFY(pressed && pressed->isVisible());
-    pressed->setFocus(Qt::TabFocusReason);
-    QVERIFY(pressed->hasFocus());
+    QWidget *pressed = focusOn(run, button);
+    QVERIFY(pressed);
     const int opened = run.fake.printers.opened;
 
     QTest::keyClick(pressed, key.key, key.modifiers);
@@ -425,10 +433,8 @@ void WorksheetWindowTest::enterElsewherePressesNothing()
     QPointer<WorksheetWindow> w = run.choose(1);
     QVERIFY(w && QTest::qWaitForWindowActive(w));
     run.click("CmdSchedaAlunni");
-    QWidget *focused = run.control<QWidget>(control);
+    QWidget *focused = focusOn(run, control);
     QVERIFY(focused);
-    focused->setFocus(Qt::TabFocusReason);
-    QVERIFY(focused->hasFocus());
     const QString first = run.line(1);
     const int exercises = w->sheet().exerciseCount, operations = w->sheet().operationsPerExercise;
 
