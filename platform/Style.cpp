@@ -100,8 +100,8 @@ QColor faceOf(const QWidget *w)
 }
 
 // Whether the element is the last one the widget's class paints from the style, so that the
-// ring goes over the control's own painting. A line edit draws its text after its panel, as
-// the one place it has; a label draws the focus frame last itself.
+// ring goes over the control's own painting. A line edit asks for nothing after its panel, where
+// it gets the ring (its text, centred, stays well inside); a label draws the focus frame itself.
 bool paintsLast(const QWidget *w, QStyle::ControlElement element)
 {
     switch (element) {
@@ -114,6 +114,13 @@ bool paintsLast(const QWidget *w, QStyle::ControlElement element)
     default:
         return false;
     }
+}
+
+// Navy on the light faces the programs use, white on a dark one: either way well over the 3 to 1
+// contrast a focus indicator needs.
+QColor focusRingColour(const QColor &face)
+{
+    return luminance(face) > 0.18 ? QColor(0, 0, 128) : QColor(Qt::white);
 }
 
 bool ringed(const QWidget *w)
@@ -232,13 +239,6 @@ QStyle *makeProgramStyle()
 void ringOnFocus(QWidget *control)
 {
     control->setProperty(ringMark, true);
-}
-
-QColor focusRingColour(const QColor &face)
-{
-    // Navy on the light faces the programs use, white on a dark one: either way well over the
-    // 3 to 1 contrast a focus indicator needs.
-    return luminance(face) > 0.18 ? QColor(0, 0, 128) : QColor(Qt::white);
 }
 
 } // namespace platform

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
-
 class QStyle;
 class QWidget;
 
@@ -21,8 +19,5 @@ QStyle *makeProgramStyle();
 // two pixels wide all round it, in a colour that stands out from its face: Fusion shows no
 // focus at all after the program moves it, and only faintly on a coloured face.
 void ringOnFocus(QWidget *control);
-
-// The colour of the focus ring drawn over a control whose face is the given colour.
-QColor focusRingColour(const QColor &face);
 
 } // namespace platform
