@@ -48,8 +48,9 @@ void bringForward(QWidget *window)
     // A window manager may refuse the focus asked for with the time of the pupil's click, having
     // given the click a later time of its own (mutter and muffin do, for a click on the background
     // or on a button that brings back a window open behind it); the refusal marks the window as
-    // asking for attention, which tells the toolkit the later time. Not given the focus by a
-    // moment later, with the focus still in the program, it asks once more.
+    // asking for attention, which tells the toolkit the later time. A refusal brings no event of
+    // the toolkit's: not given the focus by a moment later, with the focus still in the program,
+    // the window asks once more.
     auto *retry = new QObject(window);
     auto hadFocus = std::make_shared<bool>(false);
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, retry, [window, hadFocus](QWindow *focused) {
