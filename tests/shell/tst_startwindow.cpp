@@ -267,9 +267,9 @@ void StartWindowTest::keysOnAFocusedButtonPressIt()
     QFETCH(Program, program);
     QFETCH(QString, button);
     QFETCH(Key, key);
-    Run run(program);
+    ProgramRun run(program, standIn);
     QVERIFY(QTest::qWaitForWindowActive(run.start()));
-    QPushButton *focused = run.button(button.toUtf8().constData());
+    QPushButton *focused = run.inStart<QPushButton>(button);
     QVERIFY(focused);
     focused->setFocus(Qt::TabFocusReason);
     QVERIFY(focused->hasFocus());
@@ -295,10 +295,10 @@ void StartWindowTest::keysOnAFocusedButtonPressIt()
 // over it and on to another button leaves it the default, and makes no other one the default.
 void StartWindowTest::command1StaysTheDefaultAfterTheFocusPassesOn()
 {
-    Run run(Program::sheetquad);
+    ProgramRun run(Program::sheetquad, standIn);
     QVERIFY(QTest::qWaitForWindowActive(run.start()));
-    QPushButton *command1 = run.button("Command1");
-    QPushButton *command2 = run.button("Command2");
+    QPushButton *command1 = run.inStart<QPushButton>("Command1");
+    QPushButton *command2 = run.inStart<QPushButton>("Command2");
     QVERIFY(command1->isDefault());
     command1->setFocus(Qt::TabFocusReason);
     command2->setFocus(Qt::TabFocusReason);

@@ -384,7 +384,7 @@ void WorksheetWindowTest::keysOnAFocusedButtonPressIt()
     QFETCH(QString, button);
     QFETCH(Key, key);
     Run run(Program::sheetup);
-    QPointer<WorksheetWindow> w = run.choose(1);
+    QPointer<WorksheetWindow> w = run.pressRange<WorksheetWindow>(1);
     QVERIFY(w && QTest::qWaitForWindowActive(w));
     // The teachers' view on the grid, so that the pupils' view and the clear are seen to change it;
     // both views' buttons taken by the focus, so that both print buttons show.
@@ -395,12 +395,12 @@ void WorksheetWindowTest::keysOnAFocusedButtonPressIt()
         run.click("CmdRicomincia");
     QWidget *pressed = focusOn(run, button);
     QVERIFY(pressed);
-    const int opened = run.fake.printers.opened;
+    const int opened = run.fakes.printers.opened;
 
     QTest::keyClick(pressed, key.key, key.modifiers);
 
     const bool prints = button.startsWith(QLatin1String("CmdStampa"));
-    QCOMPARE(run.fake.printers.opened, opened + (prints ? 1 : 0));
+    QCOMPARE(run.fakes.printers.opened, opened + (prints ? 1 : 0));
     if (button == QLatin1String("Command1")) {
         flushDeletes();
         QVERIFY(w.isNull());
@@ -430,7 +430,7 @@ void WorksheetWindowTest::enterElsewherePressesNothing()
     QFETCH(QString, control);
     QFETCH(Key, key);
     Run run(Program::sheetup);
-    QPointer<WorksheetWindow> w = run.choose(1);
+    QPointer<WorksheetWindow> w = run.pressRange<WorksheetWindow>(1);
     QVERIFY(w && QTest::qWaitForWindowActive(w));
     run.click("CmdSchedaAlunni");
     QWidget *focused = focusOn(run, control);
@@ -448,7 +448,7 @@ void WorksheetWindowTest::enterElsewherePressesNothing()
     QCOMPARE(w->sheet().operationsPerExercise, operations);
     QVERIFY(!run.option("Opt1")->isChecked());
     QVERIFY(!run.option("Opt5")->isChecked());
-    QCOMPARE(run.fake.printers.opened, 0);
+    QCOMPARE(run.fakes.printers.opened, 0);
 }
 
 void WorksheetWindowTest::clearHidesPrintButtonsEmptiesGridAndDrawsAnew_data()
