@@ -8,19 +8,9 @@
 //
 // One line per page: "print PAGE first F ms next median M max X ms longest-block B ms runs R".
 
-#include "tests/results/PrivateCups.h"
-#include "tests/support/SeriesFixture.h"
 #include "tests/support/MachinePrinter.h"
-#include "tests/support/StandInWindow.h"
-
-#include "drill/ResultsView.h"
-#include "platform/Form.h"
-#include "platform/QtPrinter.h"
-#include "tests/support/Fakes.h"
-#include "results/ResultsWindow.h"
-#include "shell/FrmInizio.h"
-#include "shell/Session.h"
-#include "worksheet/WorksheetWorkingWindow.h"
+#include "tests/support/OpenPrintout.h"
+#include "tests/support/PrivateCups.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,7 +39,7 @@ struct Press
     double longestBlockMs = 0;
 };
 
-Press press(QPushButton *button)
+Press press(QAbstractButton *button)
 {
     QElapsedTimer clock;
     qint64 last = 0, longest = 0;
@@ -73,39 +63,17 @@ Press press(QPushButton *button)
 int child(const QString &page)
 {
     Machine machine;
-    std::unique_ptr<shell::Session> session;
-    std::unique_ptr<drill::ResultsView> view;
-    drill::DrillRecords records = results::testing::fixtureSeries(40);
-    QPushButton *print = nullptr;
-    QPushButton *show = nullptr;
-    if (page == QLatin1String("results")) {
-        session = std::make_unique<shell::Session>(shell::variant(shell::Program::tallyquad), machine.platform,
-                                                   support::makeStandInWindow);
-        view = results::makeResultsView(*session, records);
-        view->open();
-        print = view->window()->findChild<QPushButton *>(QStringLiteral("cmdStampaS"));
-    } else {
-        session = std::make_unique<shell::Session>(shell::variant(shell::Program::sheetquad), machine.platform,
-                                                   worksheet::makeWorksheetWindow);
-        session->start();
-        (void)QTest::qWaitForWindowExposed(session->startWindow());
-        QTest::mouseClick(session->startWindow()->findChild<QPushButton *>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
-        QWidget *window = session->working().window();
-        const bool pupils = page == QLatin1String("pupils");
-        if (window) {
-            show = window->findChild<QPushButton *>(pupils ? QStringLiteral("CmdSchedaAlunni")
-                                                           : QStringLiteral("CmdSchedaDocenti"));
-            print = window->findChild<QPushButton *>(pupils ? QStringLiteral("CmdStampaAlunni")
-                                                            : QStringLiteral("CmdStampaDocenti"));
-        }
-    }
+    using Page = support::OpenPrintout::Page;
+    const Page kind = page == QLatin1String("results") ? Page::Results
+                      : page == QLatin1String("pupils") ? Page::Pupils
+                                                         : Page::Teachers;
+    support::OpenPrintout open(kind == Page::Results ? shell::Program::tallyquad : shell::Program::sheetquad, kind,
+                               machine.platform);
+    QAbstractButton *print = open.print;
     if (!print) {
         std::fprintf(stderr, "print_latency: no print button for %s\n", qPrintable(page));
         return 1;
     }
-    if (show)
-        QTest::mouseClick(show, Qt::LeftButton);
     QTest::qWait(200); // the window settled, as when a teacher reaches for the button
 
     std::vector<Press> presses;
@@ -141,12 +109,12 @@ int main(int argc, char **argv)
         return child(arguments.at(2));
 
     const int runs = arguments.size() > 1 ? std::max(1, arguments.at(1).toInt()) : 5;
-    const QString missing = results::testing::PrivateCups::missingTools();
+    const QString missing = support::PrivateCups::missingTools();
     if (!missing.isEmpty()) {
         std::printf("print: skipped, %s\n", qPrintable(missing));
         return 0;
     }
-    results::testing::PrivateCups cups;
+    support::PrivateCups cups;
     QString error = cups.start();
     if (error.isEmpty())
         error = cups.addPdfQueue();

@@ -9,20 +9,14 @@
 // One line per printer: "print-memory NAME added-first F kB added-second S kB threads +T sockets +K runs R",
 // medians over the runs, then "print-memory ratio NAME R" for each program against the floor.
 
-#include "tests/results/PrivateCups.h"
-#include "tests/support/SeriesFixture.h"
 #include "tests/support/MachinePrinter.h"
-#include "tests/support/StandInWindow.h"
+#include "tests/support/OpenPrintout.h"
+#include "tests/support/PrivateCups.h"
+#include "tests/support/SeriesFixture.h"
 
-#include "drill/ResultsView.h"
-#include "platform/Form.h"
-#include "platform/QtPrinter.h"
+#include "platform/PageDrawing.h"
 #include "tests/support/Fakes.h"
 #include "results/ResultsPage.h"
-#include "results/ResultsWindow.h"
-#include "shell/FrmInizio.h"
-#include "shell/Session.h"
-#include "worksheet/WorksheetWorkingWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -145,29 +139,11 @@ int floorChild()
 int programChild(const QString &page)
 {
     Machine machine;
-    std::unique_ptr<shell::Session> session;
-    std::unique_ptr<drill::ResultsView> view;
-    drill::DrillRecords records = results::testing::fixtureSeries(40);
-    QPushButton *print = nullptr;
-    if (page == QLatin1String("results")) {
-        session = std::make_unique<shell::Session>(shell::variant(shell::Program::tallyquad), machine.platform,
-                                                   support::makeStandInWindow);
-        view = results::makeResultsView(*session, records);
-        view->open();
-        print = view->window()->findChild<QPushButton *>(QStringLiteral("cmdStampaS"));
-    } else {
-        session = std::make_unique<shell::Session>(shell::variant(shell::Program::sheetquad), machine.platform,
-                                                   worksheet::makeWorksheetWindow);
-        session->start();
-        (void)QTest::qWaitForWindowExposed(session->startWindow());
-        QTest::mouseClick(session->startWindow()->findChild<QPushButton *>(QStringLiteral("Command1")),
-                          Qt::LeftButton);
-        if (QWidget *window = session->working().window()) {
-            if (auto *show = window->findChild<QPushButton *>(QStringLiteral("CmdSchedaAlunni")))
-                QTest::mouseClick(show, Qt::LeftButton);
-            print = window->findChild<QPushButton *>(QStringLiteral("CmdStampaAlunni"));
-        }
-    }
+    const bool results = page == QLatin1String("results");
+    support::OpenPrintout open(results ? shell::Program::tallyquad : shell::Program::sheetquad,
+                               results ? support::OpenPrintout::Page::Results : support::OpenPrintout::Page::Pupils,
+                               machine.platform);
+    QAbstractButton *print = open.print;
     if (!print) {
         std::fprintf(stderr, "print_memory: no print button for %s\n", qPrintable(page));
         return 1;
@@ -200,12 +176,12 @@ int main(int argc, char **argv)
         return arguments.at(2) == QLatin1String("floor") ? floorChild() : programChild(arguments.at(2));
 
     const int runs = arguments.size() > 1 ? std::max(1, arguments.at(1).toInt()) : 5;
-    const QString missing = results::testing::PrivateCups::missingTools();
+    const QString missing = support::PrivateCups::missingTools();
     if (!missing.isEmpty()) {
         std::printf("print-memory: skipped, %s\n", qPrintable(missing));
         return 0;
     }
-    results::testing::PrivateCups cups;
+    support::PrivateCups cups;
     QString error = cups.start();
     if (error.isEmpty())
         error = cups.addPdfQueue();

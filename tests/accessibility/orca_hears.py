@@ -21,14 +21,12 @@ import tty
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import spoken  # noqa: E402  (the tests' own reader of a line said)
+
 from screenreader import Failure, Reader, bring_to_front, check, has_state, role, start, walk
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{.*\})?$")
-# A pupils' line said in words: one number missing, said "quanto".
-PUPIL_LINE = re.compile(r"^(\d+|quanto) (più|meno|per|diviso) (\d+|quanto) uguale (\d+|quanto)$")
-TEACHER_LINE = re.compile(r"^(.*), soluzione (\d+)$")
-OPERATIONS = {"più": lambda a, b: a + b, "meno": lambda a, b: a - b,
-              "per": lambda a, b: a * b, "diviso": lambda a, b: a // b if b and a % b == 0 else None}
 
 
 class Speech:
@@ -172,17 +170,6 @@ def hear_exercise_one(reader, speech, program, key):
     return [lines[0]] + said()
 
 
-def solve(first, sign, second, result):
-    numbers = [first, second, result]
-    missing = numbers.index("quanto")
-    a, b, c = (None if n == "quanto" else int(n) for n in numbers)
-    op = OPERATIONS[sign]
-    if missing == 2:
-        return op(a, b)
-    candidates = [n for n in range(0, 1000) if (op(n, b) if missing == 0 else op(a, n)) == c]
-    return candidates
-
-
 def hear_worksheet(reader, speech, app, program, start, combo):
     # Either kind at random, so that the gaps fall in every place of a line.
     either = mode_texts(combo)[2]
@@ -209,18 +196,15 @@ def hear_worksheet(reader, speech, app, program, start, combo):
                         lambda s, v=version: s.startswith(f"notification Nella griglia la scheda {v}: 12 esercizi"))
         lines = hear_exercise_one(reader, speech, program, "shift+Tab")
         for o, line in enumerate(lines, 1):
+            heard = spoken.parse(line)
             if version == "degli alunni":
-                m = PUPIL_LINE.match(line)
-                check(m and line.count("quanto") == 1, f"{program}: pupils' line {o} heard as {line!r}")
+                check(heard and heard.answer is None, f"{program}: pupils' line {o} heard as {line!r}")
                 pupils[o] = line
             else:
-                m = TEACHER_LINE.match(line)
-                check(m, f"{program}: teachers' line {o} heard as {line!r}")
-                check(m.group(1) == pupils[o], f"{program}: teachers' line {o} {line!r} is not the pupils' "
-                                               f"{pupils[o]!r} with its answer")
-                answer = solve(*PUPIL_LINE.match(pupils[o]).groups())
-                right = int(m.group(2))
-                check(answer == right or (isinstance(answer, list) and right in answer),
+                check(heard and heard.answer is not None, f"{program}: teachers' line {o} heard as {line!r}")
+                check(line == f"{pupils[o]}, soluzione {heard.answer}",
+                      f"{program}: teachers' line {o} {line!r} is not the pupils' {pupils[o]!r} with its answer")
+                check(spoken.holds_with(spoken.parse(pupils[o]), heard.answer),
                       f"{program}: {line!r} gives a wrong answer")
         print(f"{program}: exercise 1 of the sheet {version} heard line by line: {lines[0]!r} ... {lines[-1]!r}: ok")
 

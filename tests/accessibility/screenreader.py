@@ -17,14 +17,16 @@ import sys
 import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import spoken  # noqa: E402  (the tests' own reader of a line said)
 from gi.repository import GLib
 
-SIGNS = {"più": lambda a, b: a + b, "meno": lambda a, b: a - b,
-         "per": lambda a, b: a * b, "diviso": lambda a, b: a // b}
 INTERACTIVE = {"push button", "text", "combo box", "radio button", "check box"}
 # Letters standing apart ("E s a t t o") would be read out one by one.
 SPELLED = re.compile(r"(?:\b\w ){2,}\w\b")
-OPERATION = re.compile(r"^(\d+|quanto) (più|meno|per|diviso) (\d+|quanto) uguale (\d+|quanto)\? ")
+# The answer box's description: the operation said, a question mark, then what to do.
+AFTER_OPERATION = r"\? (?s:.*)"
 
 
 class Failure(Exception):
@@ -187,19 +189,9 @@ def find_in(window, predicate, what):
 
 def operation_in(description):
     """The operation as the answer box says it, e.g. "4 per quanto uguale 24?"."""
-    m = OPERATION.match(description)
-    check(m and description.count("quanto") == 1, f"the answer box does not tell the operation: {description!r}")
-    return m.group(1), m.group(2), m.group(3), m.group(4)
-
-
-def solve(first, sign, second, result):
-    if result == "quanto":
-        return SIGNS[sign](int(first), int(second))
-    if first == "quanto":
-        r, b = int(result), int(second)
-        return {"più": r - b, "meno": r + b, "per": r // b if b else 0, "diviso": r * b}[sign]
-    a, r = int(first), int(result)
-    return {"più": r - a, "meno": a - r, "per": r // a if a else 0, "diviso": a // r if r else 0}[sign]
+    line = spoken.parse(description, AFTER_OPERATION)
+    check(line, f"the answer box does not tell the operation: {description!r}")
+    return line
 
 
 def drill(reader, program, start_title, drill_title):
@@ -223,16 +215,17 @@ def drill(reader, program, start_title, drill_title):
     for operation in range(1, 11):
         try:
             description = reader.wait("the answer box to tell the operation",
-                                      lambda: answer.description if OPERATION.match(answer.description) else None)
+                                      lambda: answer.description if spoken.parse(answer.description, AFTER_OPERATION) else None)
         except Failure:
             description = answer.description
-        first, sign, second, result = operation_in(description)
+        line = operation_in(description)
         # The panel's own labels say the same numbers the answer box reads out.
         panel = find_in(window, lambda a: role(a) == "frame" and a.name == "Operazione", "number panel")
         said = [panel.getChildAtIndex(i).name for i in range(panel.childCount)]
-        for number in (first, second, result):
-            check(number == "quanto" or number in said, f"{number} is not on the panel {said}")
-        right = solve(first, sign, second, result)
+        for number in map(line.said, range(3)):
+            check(number == spoken.GAP or number in said, f"{number} is not on the panel {said}")
+        right = spoken.missing_value(line)
+        check(right is not None, f"no whole number completes {description!r}")
         typed = str(right if operation != 3 else right + 1)  # one answer wrong on purpose
         expected = "Esatto" if operation != 3 else "Errato"
 

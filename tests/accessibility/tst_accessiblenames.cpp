@@ -2,6 +2,7 @@
 // What a screen reader is told about each control of the fourteen programs, and whether the
 // keyboard focus shows on each control's own face.
 
+#include "tests/support/Equation.h"
 #include "tests/support/ProgramRun.h"
 
 #include "drill/DrillVariant.h"
@@ -176,16 +177,19 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(drill));
         auto *box = drill->findChild<QLineEdit *>(drill::drillVariant(run.variant().program).answerBoxName);
         auto *panel = drill->findChild<QWidget *>(QStringLiteral("frmNumero"));
-        const QRegularExpression form(QStringLiteral("^(\\d+) per (\\d+) uguale quanto\\? "));
-        // What the answer box says, once it says the operation the panel shows.
+        // What the answer box says, once it says the operation the panel shows: the line said,
+        // a question mark and what to do.
         auto product = [&]() -> int {
             QStringList shown;
             for (QLabel *label : panel->findChildren<QLabel *>())
                 shown << label->text().trimmed();
-            const QRegularExpressionMatch m = form.match(said(box, QAccessible::Description));
-            if (!m.hasMatch() || !shown.contains(m.captured(1)) || !shown.contains(m.captured(2)))
+            const QString description = said(box, QAccessible::Description);
+            const qsizetype question = description.indexOf(QStringLiteral("? "));
+            const support::Equation e = support::parseSpokenEquation(description.left(question));
+            if (question < 0 || !e.valid || e.sign != u'x' || e.missing != 2 || !shown.contains(e.terms[0]) ||
+                !shown.contains(e.terms[1]))
                 return -1;
-            return m.captured(1).toInt() * m.captured(2).toInt();
+            return e.terms[0].toInt() * e.terms[1].toInt();
         };
         for (int operation = 1; operation <= 2; ++operation) {
             QTRY_VERIFY(box->hasFocus());

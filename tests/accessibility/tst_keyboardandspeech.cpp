@@ -3,6 +3,7 @@
 // the mode list's changes, the worksheet grid as exercises read line by line, the news of each
 // step, the Tab stops of the option groups and the menu bar after Alt.
 
+#include "tests/support/Equation.h"
 #include "tests/support/ProgramRun.h"
 
 #include "programs/Assembly.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 #include <functional>
 
@@ -91,35 +91,6 @@ QList<QPair<QString, QStringList>> groupsOf(QWidget *window)
     };
     walk(QAccessible::queryAccessibleInterface(window));
     return groups;
-}
-
-// A line said in words, for what the sheet's arithmetic needs: the numbers and sign, the gap.
-const QRegularExpression pupilSaid(QStringLiteral("^(\\d+|quanto) (più|meno|per|diviso) (\\d+|quanto) uguale (\\d+|quanto)$"));
-const QRegularExpression teacherSaid(QStringLiteral("^(.*), soluzione (\\d+)$"));
-
-// The number missing from a pupils' line said in words; -1 when the line cannot be solved.
-int missingNumber(const QString &said)
-{
-    const QRegularExpressionMatch m = pupilSaid.match(said);
-    if (!m.hasMatch() || said.count(QStringLiteral("quanto")) != 1)
-        return -1;
-    const QString sign = m.captured(2);
-    auto apply = [&](int a, int b) -> int {
-        if (sign == QStringLiteral("più"))
-            return a + b;
-        if (sign == QStringLiteral("meno"))
-            return a - b;
-        if (sign == QStringLiteral("per"))
-            return a * b;
-        return b != 0 && a % b == 0 ? a / b : -100000;
-    };
-    const QString a = m.captured(1), b = m.captured(3), c = m.captured(4);
-    if (c == QStringLiteral("quanto"))
-        return apply(a.toInt(), b.toInt());
-    for (int n = 0; n <= 999; ++n)
-        if ((a == QStringLiteral("quanto") ? apply(n, b.toInt()) : apply(a.toInt(), n)) == c.toInt())
-            return n;
-    return -1;
 }
 
 struct SheetRun
@@ -194,11 +165,12 @@ private Q_SLOTS:
             for (int o = 1; o <= pupils[g].second.size(); ++o) {
                 const QString pupil = pupils[g].second[o - 1], teacher = teachers[g].second[o - 1];
                 const QString where = QStringLiteral("exercise %1 line %2: ").arg(e).arg(o);
-                const int missing = missingNumber(pupil);
-                QVERIFY2(missing >= 0, qPrintable(where + pupil));
-                const QRegularExpressionMatch m = teacherSaid.match(teacher);
-                QVERIFY2(m.hasMatch() && m.captured(1) == pupil, qPrintable(where + pupil + " / " + teacher));
-                QVERIFY2(m.captured(2).toInt() == missing, qPrintable(where + teacher));
+                const support::Equation asked = support::parseSpokenEquation(pupil);
+                QVERIFY2(asked.valid && !asked.answered, qPrintable(where + pupil + ": " + asked.problem));
+                const support::Equation answered = support::parseSpokenEquation(teacher);
+                QVERIFY2(answered.valid && teacher == pupil + QStringLiteral(", soluzione ") + answered.answer,
+                         qPrintable(where + pupil + " / " + teacher));
+                QVERIFY2(support::holdsWith(asked, answered.answer.toLongLong()), qPrintable(where + teacher));
                 // The line said is the line shown, in the grid's own order.
                 QCOMPARE(teacher, worksheet::spokenLine(line(run.window, e, o)->text()));
             }

@@ -5,9 +5,9 @@
 // Each scenario leaves its screenshots and printed pages in the build directory under e2e/.
 
 #include "Desktop.h"
-#include "Pages.h"
-#include "PrivateCups.h"
-#include "ScreenReading.h"
+#include "tests/support/Pages.h"
+#include "tests/support/PrivateCups.h"
+#include "tests/support/ScreenReading.h"
 
 #include <QColor>
 #include <QDir>
@@ -19,19 +19,19 @@
 #include <QSet>
 #include <QTest>
 
-using e2e::cellsOf;
-using e2e::checkPlayedSeries;
-using e2e::checkSheet;
+using support::cellsOf;
+using support::checkPlayedSeries;
+using support::checkSheet;
 using e2e::Desktop;
-using e2e::differentCells;
-using e2e::Equation;
-using e2e::readSeriesPage;
-using e2e::readSheetPage;
-using e2e::sameOperations;
-using e2e::SeriesLine;
-using e2e::SeriesPage;
-using e2e::SheetPage;
-using e2e::shownRange;
+using support::differentCells;
+using support::Equation;
+using support::readSeriesPage;
+using support::readSheetPage;
+using support::sameOperations;
+using support::SeriesLine;
+using support::SeriesPage;
+using support::SheetPage;
+using support::shownRange;
 
 namespace {
 
@@ -92,8 +92,8 @@ public:
     {
         QString missing = Desktop::missingTools();
         if (missing.isEmpty() && printing)
-            missing = results::testing::PrivateCups::missingTools();
-        if (missing.isEmpty() && printing && !results::testing::havePdfTools())
+            missing = support::PrivateCups::missingTools();
+        if (missing.isEmpty() && printing && !support::havePdfTools())
             missing = QStringLiteral("pdftotext and pdftohtml are not installed (package poppler-utils)");
         return missing;
     }
@@ -154,7 +154,7 @@ public:
     // What the print service says of its jobs, for a page that did not come out.
     QString jobs() const { return QStringLiteral("\njobs:\n") + m_lastJobs + cups.errorLog(); }
 
-    results::testing::PrivateCups cups;
+    support::PrivateCups cups;
     Desktop desktop;
 
 private:
@@ -251,7 +251,7 @@ QString gridProblem(const Desktop &desktop, const QString &sheet, const SheetPag
     QImage shot, before;
     const QPoint origin = desktop.clientOrigin(sheet, sheetHeight);
     constexpr int gridTop = 900;
-    const QRect grid = e2e::screenRect(origin, desktop.scaleFactor(), 0, gridTop, 8900, 6800);
+    const QRect grid = support::screenRect(origin, desktop.scaleFactor(), 0, gridTop, 8900, 6800);
     e2e::waitFor(
         [&] {
             before = shot;
@@ -265,7 +265,7 @@ QString gridProblem(const Desktop &desktop, const QString &sheet, const SheetPag
     QMap<int, QImage> lines;
     for (auto it = page.cells.cbegin(); it != page.cells.cend(); ++it) {
         const int exercise = (it.key() - 1) / 10, operation = (it.key() - 1) % 10;
-        const QRect place = e2e::screenRect(QPointF(0, 0), desktop.scaleFactor(), blockLefts[exercise % 4],
+        const QRect place = support::screenRect(QPointF(0, 0), desktop.scaleFactor(), blockLefts[exercise % 4],
                                             blockTops[exercise / 4] + 210 * operation - gridTop, 2145, 225);
         lines.insert(it.key(), shot.copy(place));
     }
@@ -273,11 +273,11 @@ QString gridProblem(const Desktop &desktop, const QString &sheet, const SheetPag
     for (int height : {36, 44, 48, 56}) {
         if (lines.isEmpty())
             break;
-        const QStringList read = e2e::readLines(lines.values(), height);
+        const QStringList read = support::readLines(lines.values(), height);
         const QList<int> cells = lines.keys();
         for (int i = 0; i < cells.size() && i < read.size(); ++i) {
             lastRead[cells[i]] = read[i];
-            if (e2e::withoutBlanks(read[i]) == e2e::withoutBlanks(page.texts[cells[i]]))
+            if (support::withoutBlanks(read[i]) == support::withoutBlanks(page.texts[cells[i]]))
                 lines.remove(cells[i]);
         }
     }
@@ -288,13 +288,13 @@ QString gridProblem(const Desktop &desktop, const QString &sheet, const SheetPag
     } alone[] = {{44, false}, {56, false}, {36, true}, {44, true}};
     for (const auto &way : alone)
         for (int cell : lines.keys()) {
-            lastRead[cell] = e2e::readSmallLine(lines[cell], way.height, way.blackAndWhite);
-            if (e2e::withoutBlanks(lastRead[cell]) == e2e::withoutBlanks(page.texts[cell]))
+            lastRead[cell] = support::readSmallLine(lines[cell], way.height, way.blackAndWhite);
+            if (support::withoutBlanks(lastRead[cell]) == support::withoutBlanks(page.texts[cell]))
                 lines.remove(cell);
         }
     for (int cell : lines.keys()) {
-        lastRead[cell] = e2e::readTerms(lines[cell]);
-        if (e2e::withoutBlanks(lastRead[cell]) == e2e::withoutBlanks(page.texts[cell]))
+        lastRead[cell] = support::readTerms(lines[cell]);
+        if (support::withoutBlanks(lastRead[cell]) == support::withoutBlanks(page.texts[cell]))
             lines.remove(cell);
     }
     if (lines.isEmpty())
@@ -326,7 +326,7 @@ SheetPage viewAndPrint(Scenario &scenario, const QString &program, qint64 pid, c
         none.problem = QStringLiteral("no page came out for ") + name + scenario.jobs() + desktop.output(pid);
         return none;
     }
-    return readSheetPage(e2e::readPrintedPage(pdf, {0, 2500, 5000, 7500}), gridPoints);
+    return readSheetPage(support::readPrintedPage(pdf, {0, 2500, 5000, 7500}), gridPoints);
 }
 
 } // namespace
@@ -480,7 +480,7 @@ void TestEndToEnd::tallyquadSeries()
     QVERIFY2(desktop.count(resultsTitle, pid) == 1, "printing closed the results window");
 
     const QList<int> resultColumns{0, 5000};
-    const SeriesPage series = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
+    const SeriesPage series = readSeriesPage(support::readPrintedPage(pdf, resultColumns));
     QString problem = checkPlayedSeries(series, answers, false);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The visit to the other program is in the fourth answer's seconds.
@@ -508,7 +508,7 @@ void TestEndToEnd::tallyquadSeries()
     desktop.clickTwips(results, resultsPrint.x, resultsPrint.y, resultsHeight);
     pdf = scenario.printed(QStringLiteral("tallyquad"), QStringLiteral("8-new-series-page"));
     QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no second page came out") + scenario.jobs()));
-    SeriesPage fresh = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
+    SeriesPage fresh = readSeriesPage(support::readPrintedPage(pdf, resultColumns));
     QVERIFY2(fresh.problem.isEmpty(), qPrintable(fresh.problem));
     QVERIFY2(fresh.lines.size() == 1 && fresh.lines.contains(1) && !fresh.lines[1].equation.answered,
              qPrintable(QStringLiteral("%1 lines after the new series began").arg(fresh.lines.size())));
@@ -528,7 +528,7 @@ void TestEndToEnd::tallyquadSeries()
     pdf = scenario.printed(QStringLiteral("tallyquad"), QStringLiteral("9-one-answer-page"));
     QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no third page came out") + scenario.jobs()));
     reportPeakMemory(pid, "a whole series, its results window and three printed pages");
-    fresh = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
+    fresh = readSeriesPage(support::readPrintedPage(pdf, resultColumns));
     problem = checkPlayedSeries(fresh, {QStringLiteral("7")}, false);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     for (int k = 2; k <= 4; ++k)
@@ -596,7 +596,7 @@ void TestEndToEnd::tallydownEndOfSeries()
     QString pdf = scenario.printed(QStringLiteral("tallydown"), QStringLiteral("4-after-no-page"));
     QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no page came out") + scenario.jobs()));
     const QList<int> resultColumns{0, 5000};
-    SeriesPage series = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
+    SeriesPage series = readSeriesPage(support::readPrintedPage(pdf, resultColumns));
     QVERIFY2(series.problem.isEmpty(), qPrintable(series.problem));
     QVERIFY2(series.lines.size() == 1 && !series.lines.first().equation.answered,
              qPrintable(QStringLiteral("%1 lines after \"No\"").arg(series.lines.size())));
@@ -622,7 +622,7 @@ void TestEndToEnd::tallydownEndOfSeries()
     pdf = scenario.printed(QStringLiteral("tallydown"), QStringLiteral("6-series-page"));
     QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no page of the series came out") + scenario.jobs() +
                                         describe(desktop.titles(pid)) + desktop.output(pid)));
-    series = readSeriesPage(e2e::readPrintedPage(pdf, resultColumns));
+    series = readSeriesPage(support::readPrintedPage(pdf, resultColumns));
     const QString problem = checkPlayedSeries(series, answers, true);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
@@ -738,7 +738,7 @@ void TestEndToEnd::sheetsplitSheets()
     Desktop &desktop = scenario.desktop;
     if (const QString missing = scenario.missing(true); !missing.isEmpty())
         QSKIP(qPrintable(missing));
-    if (const QString missing = e2e::missingOcr(); !missing.isEmpty())
+    if (const QString missing = support::missingOcr(); !missing.isEmpty())
         QSKIP(qPrintable(missing));
     // At scale 2, where the grid's type is as large as tesseract reads without a slip.
     desktop.setScreen(QSize(2560, 1600));

@@ -5,7 +5,8 @@
 // the program judges, fails: the answer read from it is then judged wrong.
 
 #include "Desktop.h"
-#include "ScreenReading.h"
+#include "tests/support/Equation.h"
+#include "tests/support/ScreenReading.h"
 
 #include <QDir>
 #include <QImage>
@@ -14,7 +15,7 @@
 #include <optional>
 
 using e2e::Desktop;
-using e2e::Reading;
+using support::Reading;
 
 namespace {
 
@@ -98,30 +99,16 @@ struct ReadOperation
 // The number that completes what was read, or nothing when no whole number does.
 std::optional<long> completion(const ReadOperation &read)
 {
-    long t[3];
+    support::Equation equation;
     for (int i = 0; i < 3; ++i)
-        t[i] = read.slots[i].toLong();
-    const QChar s = read.sign;
-    auto whole = [](long n, long d) -> std::optional<long> {
-        if (d == 0 || n % d != 0)
-            return std::nullopt;
-        return n / d;
-    };
-    std::optional<long> value;
-    switch (read.missing) {
-    case 2:
-        value = s == u'+' ? t[0] + t[1] : s == u'-' ? t[0] - t[1] : s == u'x' ? t[0] * t[1] : whole(t[0], t[1]);
-        break;
-    case 0:
-        value = s == u'+' ? t[2] - t[1] : s == u'-' ? t[2] + t[1] : s == u'x' ? whole(t[2], t[1]) : t[2] * t[1];
-        break;
-    case 1:
-        value = s == u'+' ? t[2] - t[0] : s == u'-' ? t[0] - t[2] : s == u'x' ? whole(t[2], t[0]) : whole(t[0], t[2]);
-        break;
-    }
-    if (value && *value < 0)
+        equation.terms[i] = read.slots[i];
+    equation.sign = read.sign;
+    equation.missing = read.missing;
+    equation.valid = read.missing >= 0 && read.missing < 3;
+    const std::optional<long long> value = support::missingValue(equation);
+    if (!value || *value < 0)
         return std::nullopt;
-    return value;
+    return long(*value);
 }
 
 // The drill window of one program as the screen shows it.
@@ -138,7 +125,7 @@ public:
 
     QImage part(const QImage &shot, Place p) const
     {
-        return shot.copy(e2e::screenRect(m_origin, m_scale, p.left, p.top, p.width, p.height));
+        return shot.copy(support::screenRect(m_origin, m_scale, p.left, p.top, p.width, p.height));
     }
     // Borders of labels and of the answer box, and its cursor, are thinner than this.
     int thinLines() const { return int(3 * m_scale); }
@@ -150,14 +137,14 @@ public:
         // Inside the borders: a few pixels in from each edge.
         const int inset = 75;
         for (int i = 0; i < 3; ++i)
-            read.slots[i] = e2e::withoutBlanks(e2e::readLine(
+            read.slots[i] = support::withoutBlanks(support::readLine(
                 part(shot, {panel.left + slotLefts[i] + inset, panel.top + m_layout.numbersTop + inset,
                             slotWidth - 2 * inset, slotHeight - 2 * inset}),
                 Reading::Digits, thinLines()));
         // The sign and "=" stand in the gaps between the slots, wherever the labels were moved.
         auto between = [&](int slot) {
             const int left = panel.left + slotLefts[slot] + slotWidth + 30;
-            return e2e::readSign(part(shot, {left, panel.top + 30, panel.left + slotLefts[slot + 1] - 30 - left,
+            return support::readSign(part(shot, {left, panel.top + 30, panel.left + slotLefts[slot + 1] - 30 - left,
                                              panel.height - 60}),
                                  thinLines());
         };
@@ -174,14 +161,14 @@ public:
         return read;
     }
 
-    bool verdictBlank(const QImage &shot) const { return e2e::isBlank(e2e::inkOf(part(shot, m_layout.verdict))); }
+    bool verdictBlank(const QImage &shot) const { return support::isBlank(support::inkOf(part(shot, m_layout.verdict))); }
     QString verdict(const QImage &shot) const
     {
-        return e2e::withoutBlanks(e2e::readLine(part(shot, m_layout.verdict), Reading::Text));
+        return support::withoutBlanks(support::readLine(part(shot, m_layout.verdict), Reading::Text));
     }
     QString text(const QImage &shot, Place place) const
     {
-        return e2e::withoutBlanks(e2e::readLine(part(shot, place), Reading::Text));
+        return support::withoutBlanks(support::readLine(part(shot, place), Reading::Text));
     }
     // The star rows LblSi (right answers) and LblNo (wrong answers).
     int stars(const QImage &shot, bool right) const
@@ -189,7 +176,7 @@ public:
         const Spot &frame = m_layout.valutazione;
         const Place row = right ? Place{frame.x + 1920, frame.y + 240, 3495, 255}
                                 : Place{frame.x + 1860, frame.y + 1170, 3495, 255};
-        return e2e::countMarks(part(shot, row), int(6 * m_scale * m_scale));
+        return support::countMarks(part(shot, row), int(6 * m_scale * m_scale));
     }
 
 private:
@@ -229,7 +216,7 @@ void TestScreen::drillSeries()
     const QString program = QString::fromLatin1(p.program);
     if (const QString missing = Desktop::missingTools(); !missing.isEmpty())
         QSKIP(qPrintable(missing));
-    if (const QString missing = e2e::missingOcr(); !missing.isEmpty())
+    if (const QString missing = support::missingOcr(); !missing.isEmpty())
         QSKIP(qPrintable(missing));
 
     const QString shots = Desktop::shotsFolder(QStringLiteral("screen-") + QString::fromLatin1(QTest::currentDataTag()));
@@ -284,9 +271,9 @@ void TestScreen::drillSeries()
         QVERIFY2(value, qPrintable(QStringLiteral("operation %1: no whole number completes \"%2\"").arg(n).arg(read.line)));
         if (n == 1) {
             const QString header = screen.text(shot, {0, 0, visibleWidth, 555});
-            QCOMPARE(header, e2e::withoutBlanks(QString::fromUtf8(p.header)));
+            QCOMPARE(header, support::withoutBlanks(QString::fromUtf8(p.header)));
             const QString instruction = screen.text(shot, {0, 540, visibleWidth, 555});
-            QCOMPARE(instruction, e2e::withoutBlanks(QString::fromUtf8(p.instruction)));
+            QCOMPARE(instruction, support::withoutBlanks(QString::fromUtf8(p.instruction)));
         }
 
         const bool answeredRight = n != 2;

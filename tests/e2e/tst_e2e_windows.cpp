@@ -5,7 +5,7 @@
 // window opening whole on it. The window manager is E2E_WINDOW_MANAGER's (openbox when unset).
 
 #include "Desktop.h"
-#include "ScreenReading.h"
+#include "tests/support/ScreenReading.h"
 
 #include <QColor>
 #include <QDir>
@@ -171,7 +171,7 @@ Shown waitUntilFramedOnScreen(Desktop &desktop, const QString &window, QSize scr
 // the first ink.
 QImage pastMark(const QImage &image)
 {
-    const QImage ink = e2e::inkOf(image);
+    const QImage ink = support::inkOf(image);
     const auto inkIn = [&](int x) {
         for (int y = 0; y < ink.height(); ++y)
             if (qGray(ink.pixel(x, y)) < 128)
@@ -190,7 +190,7 @@ QImage pastMark(const QImage &image)
 // another in small type (1, l, I, |, !) alike.
 QString comparable(const QString &text)
 {
-    QString out = e2e::withoutBlanks(text);
+    QString out = support::withoutBlanks(text);
     for (QChar &c : out)
         if (QStringLiteral("lI|!").contains(c))
             c = u'1';
@@ -206,7 +206,7 @@ QStringList unreadTexts(const QString &shot, const Shown &window, const QList<Te
     for (const Text &t : texts) {
         const int border = t.framed ? 3 : 0;
         const QRect place =
-            e2e::screenRect(window.clientOrigin, window.pixelsPerTwip * 15, t.left, t.top, t.width, t.height)
+            support::screenRect(window.clientOrigin, window.pixelsPerTwip * 15, t.left, t.top, t.width, t.height)
                 .adjusted(border, border, -border, -border);
         const QImage crop = t.afterMark ? pastMark(screen.copy(place)) : screen.copy(place);
         crop.save(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("-%1.png").arg(&t - texts.data() + 1)));
@@ -223,7 +223,7 @@ QStringList unreadTexts(const QString &shot, const Shown &window, const QList<Te
             for (int thinLines : {0, 2})
                 for (const char *language : {"ita", "eng"})
                     if (!whole) {
-                        readings << e2e::readLine(*image, e2e::Reading::Text, thinLines * (image == &crop ? 1 : 3),
+                        readings << support::readLine(*image, support::Reading::Text, thinLines * (image == &crop ? 1 : 3),
                                                   QString::fromLatin1(language));
                         whole = comparable(readings.back()).contains(comparable(t.text), Qt::CaseInsensitive);
                     }
@@ -661,7 +661,7 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
     QFETCH(int, fontDpi);
     if (const QString missing = Desktop::missingTools(windowManager()); !missing.isEmpty())
         QSKIP(qPrintable(missing));
-    if (const QString missing = e2e::missingOcr(); !missing.isEmpty())
+    if (const QString missing = support::missingOcr(); !missing.isEmpty())
         QSKIP(qPrintable(missing));
     Desktop desktop(
         shotsFolder(QStringLiteral("fit-%1x%2-scale%3-dpi%4").arg(screen.width()).arg(screen.height()).arg(scale).arg(fontDpi)));

@@ -3,13 +3,13 @@
 // what they read must be what was drawn, and a part of a window that draws nothing must read as
 // nothing, or the end-to-end tests could pass over an empty panel.
 
-#include "ScreenReading.h"
+#include "tests/support/ScreenReading.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 
-using e2e::Reading;
+using support::Reading;
 
 namespace {
 
@@ -69,7 +69,7 @@ private Q_SLOTS:
 
 void TestScreenReading::initTestCase()
 {
-    if (const QString missing = e2e::missingOcr(); !missing.isEmpty())
+    if (const QString missing = support::missingOcr(); !missing.isEmpty())
         QSKIP(qPrintable(missing));
 }
 
@@ -123,8 +123,8 @@ void TestScreenReading::readsWhatIsDrawn()
     QFETCH(int, reading);
     QFETCH(int, thinLines);
     QFETCH(QString, expected);
-    const QString read = e2e::readLine(image, Reading(reading), thinLines);
-    QCOMPARE(e2e::withoutBlanks(read), expected);
+    const QString read = support::readLine(image, Reading(reading), thinLines);
+    QCOMPARE(support::withoutBlanks(read), expected);
 }
 
 void TestScreenReading::readsSigns_data()
@@ -151,7 +151,7 @@ void TestScreenReading::readsSigns()
     d.family = family;
     d.framed = framed;
     d.size = QSize(57, 121); // LblSegno and LblUguale
-    QCOMPARE(e2e::readSign(rendered(d), 3), sign == QStringLiteral("7") ? QStringLiteral("?") : sign);
+    QCOMPARE(support::readSign(rendered(d), 3), sign == QStringLiteral("7") ? QStringLiteral("?") : sign);
 }
 
 // A worksheet's grid line at scale 2, as the window draws it: Courier New 8.25 points, not bold.
@@ -180,7 +180,7 @@ void TestScreenReading::readsGridLinesTermByTerm()
     line.background = QColor(192, 255, 255);
     line.size = QSize(286, 30);
     line.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QCOMPARE(e2e::withoutBlanks(e2e::readTerms(rendered(line))), expected);
+    QCOMPARE(support::withoutBlanks(support::readTerms(rendered(line))), expected);
 }
 
 void TestScreenReading::countsStars_data()
@@ -204,13 +204,13 @@ void TestScreenReading::countsStars()
     d.ink = QColor(0, 0, 128);
     d.size = QSize(233, 17); // the tally row's label, which shows the top of the stars only
     d.alignment = Qt::AlignLeft | Qt::AlignTop;
-    QCOMPARE(e2e::countMarks(rendered(d)), stars);
+    QCOMPARE(support::countMarks(rendered(d)), stars);
 }
 
 void TestScreenReading::placesTwipsOnTheScreen()
 {
-    QCOMPARE(e2e::screenRect(QPointF(244, 243), 1, 450, 1260, 11355, 3285), QRect(274, 327, 757, 219));
-    QCOMPARE(e2e::screenRect(QPointF(100, 50), 2, 450, 1260, 11355, 3285), QRect(160, 218, 1514, 438));
+    QCOMPARE(support::screenRect(QPointF(244, 243), 1, 450, 1260, 11355, 3285), QRect(274, 327, 757, 219));
+    QCOMPARE(support::screenRect(QPointF(100, 50), 2, 450, 1260, 11355, 3285), QRect(160, 218, 1514, 438));
 }
 
 QTEST_MAIN(TestScreenReading)

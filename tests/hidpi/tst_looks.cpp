@@ -15,7 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QtTest>
-#include "../e2e/ScreenReading.h"
+#include "tests/support/ScreenReading.h"
 
 #include "drill/DrillVariant.h"
 #include "drill/DrillWindow.h"
@@ -776,7 +776,7 @@ void tst_Looks::numberBoxesAreWhole()
 void tst_Looks::timesShowWhole()
 {
     QFETCH(Program, program);
-    const QString missing = e2e::missingOcr();
+    const QString missing = support::missingOcr();
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
     ProgramRun run(program);
@@ -809,7 +809,7 @@ void tst_Looks::timesShowWhole()
         for (const auto &cell : cells) {
             const QRect r = deviceRect(window, child(window, QString::fromUtf8(cell.name)));
             const QString where = QStringLiteral("%1 after answer %2").arg(QString::fromUtf8(cell.name)).arg(n);
-            const QString read = e2e::withoutBlanks(e2e::readLine(image.copy(r), e2e::Reading::Digits));
+            const QString read = support::withoutBlanks(support::readLine(image.copy(r), support::Reading::Digits));
             QVERIFY2(read == cell.shown, qPrintable(QStringLiteral("%1 reads \"%2\", shows %3").arg(where, read, cell.shown)));
             const auto ink = inkColumns(image, r, back, 1);
             QVERIFY(!ink.empty());

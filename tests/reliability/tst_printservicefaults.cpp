@@ -8,15 +8,11 @@
 // that takes no pages are named in the message.
 
 #include "platform/PrintMessages.h"
-#include "programs/Assembly.h"
-#include "results/ResultsWindow.h"
-#include "shell/FrmInizio.h"
-#include "shell/Session.h"
-#include "tests/results/PrivateCups.h"
-#include "tests/support/SeriesFixture.h"
+#include "shell/ProgramVariant.h"
 #include "tests/support/FaultyPrintService.h"
 #include "tests/support/MachinePrinter.h"
-#include "tests/support/StandInWindow.h"
+#include "tests/support/OpenPrintout.h"
+#include "tests/support/PrivateCups.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <QAbstractButton>
@@ -50,49 +46,14 @@ constexpr qint64 fourKilobytes = 4 * 1024;
 
 enum class Printout { Results, Worksheet };
 
-// One printout's window, opened on the machine's printer, and its print button.
-struct OpenPrintout
+// tallyup's results window or sheetup's pupils' sheet, on the machine's printer.
+struct OpenPrintout : support::OpenPrintout
 {
     OpenPrintout(Printout kind, support::MachinePrinter &machine)
-        : program(kind == Printout::Results ? Program::tallyup : Program::sheetup),
-          session(shell::variant(program), machine.platform,
-                  kind == Printout::Results ? shell::WorkingWindowFactory(support::makeStandInWindow) : worksheetWindows()),
-          records(results::testing::fixtureSeries(40))
+        : support::OpenPrintout(kind == Printout::Results ? Program::tallyup : Program::sheetup,
+                                kind == Printout::Results ? Page::Results : Page::Pupils, machine.platform)
     {
-        if (kind == Printout::Results) {
-            view = results::makeResultsView(session, records);
-            view->open();
-            window = view->window();
-            print = window->findChild<QAbstractButton *>(QStringLiteral("cmdStampaS"));
-        } else {
-            session.start();
-            QTest::mouseClick(session.startWindow()->findChild<QAbstractButton *>(QStringLiteral("Command1")),
-                              Qt::LeftButton);
-            QApplication::processEvents();
-            window = session.working().window();
-            if (window) {
-                QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("CmdSchedaAlunni")),
-                                  Qt::LeftButton);
-                print = window->findChild<QAbstractButton *>(QStringLiteral("CmdStampaAlunni"));
-            }
-        }
     }
-    ~OpenPrintout()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->close();
-        view.reset();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QString title() const { return shell::variant(program).productName; }
-
-    Program program;
-    shell::Session session;
-    drill::DrillRecords records;
-    std::unique_ptr<drill::ResultsView> view;
-    QPointer<QWidget> window;
-    QPointer<QAbstractButton> print;
 };
 
 // The window asked to repaint every 20 ms while a print waits: the longest time between two of
@@ -198,13 +159,13 @@ private:
     void faultTable();
     void runFault(bool stalled);
 
-    results::testing::PrivateCups m_cups;
+    support::PrivateCups m_cups;
     std::unique_ptr<support::FaultyPrintService> m_faulty;
 };
 
 void TestPrintServiceFaults::initTestCase()
 {
-    if (const QString missing = results::testing::PrivateCups::missingTools(); !missing.isEmpty())
+    if (const QString missing = support::PrivateCups::missingTools(); !missing.isEmpty())
         QSKIP(qPrintable(missing));
     QString error = m_cups.start();
     if (error.isEmpty())

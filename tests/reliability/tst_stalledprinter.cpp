@@ -12,7 +12,7 @@
 
 #include "tests/e2e/Desktop.h"
 #include "platform/PrintMessages.h"
-#include "tests/results/PrivateCups.h"
+#include "tests/support/PrivateCups.h"
 #include "tests/support/FaultyPrintService.h"
 #include "tests/support/TemporaryHome.h"
 
@@ -133,10 +133,10 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     QFETCH(QString, answer);
     QString missing = Desktop::missingTools();
     if (missing.isEmpty())
-        missing = results::testing::PrivateCups::missingTools();
+        missing = support::PrivateCups::missingTools();
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
-    results::testing::PrivateCups cups;
+    support::PrivateCups cups;
     QString error = cups.start();
     if (error.isEmpty())
         error = cups.addPdfQueue();

@@ -2,7 +2,7 @@
 // The page as the Qt printer draws it, on a high-resolution PDF printer, read back with poppler:
 // twips from the printable area's top-left, each string's top-left at its position, sizes in points.
 
-#include "PageCheck.h"
+#include "tests/support/PageCheck.h"
 #include "tests/support/SeriesFixture.h"
 
 #include "results/ResultsPage.h"
@@ -62,7 +62,7 @@ void TestPageDrawing::resultsPageOnPdf()
 {
     QFETCH(QString, courier);
     QFETCH(int, lines);
-    if (!results::testing::havePdfTools())
+    if (!support::havePdfTools())
         QSKIP("pdftotext, pdftohtml and pdftocairo are not installed (package poppler-utils)");
     if (!platform::printableFontFamilies().contains(courier))
         QFAIL(qPrintable(courier + QStringLiteral(" is not printable here: install fonts-liberation2 and fonts-urw-base35")));
@@ -73,7 +73,7 @@ void TestPageDrawing::resultsPageOnPdf()
 
     QVERIFY(results::composeResultsPage(printer, records, messages, nullptr, QStringLiteral("Zentora")));
 
-    const QString problem = results::testing::checkResultsPage(results::testing::readPdfText(page.file()), records,
+    const QString problem = support::checkResultsPage(support::readPdfText(page.file()), records,
                                                                page.origin(), courier, &page.printer);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }

@@ -3,8 +3,8 @@
 // test's own with a PDF queue as its default printer, and the PDF that comes out read back with
 // poppler. Also the machine with no printer at all, which prints into a PDF file.
 
-#include "PageCheck.h"
-#include "PrivateCups.h"
+#include "tests/support/PageCheck.h"
+#include "tests/support/PrivateCups.h"
 #include "tests/support/SeriesFixture.h"
 
 #include "platform/FontChoice.h"
@@ -170,17 +170,17 @@ private:
     QString title() const { return QCoreApplication::applicationName(); }
     QString addQueue();
 
-    results::testing::PrivateCups m_cups;
+    support::PrivateCups m_cups;
     bool m_queue = false;
     QTemporaryDir m_home; // the user's home of this run: nothing is ever written in the real one
 };
 
 void TestRealPrinter::initTestCase()
 {
-    const QString missing = results::testing::PrivateCups::missingTools();
+    const QString missing = support::PrivateCups::missingTools();
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
-    if (!results::testing::havePdfTools())
+    if (!support::havePdfTools())
         QSKIP("pdftotext, pdftohtml and pdftocairo are not installed (package poppler-utils)");
     // A job title of this run's own, told apart from any other test's.
     QCoreApplication::setApplicationName(QStringLiteral("tstrealprinter-%1").arg(getpid()));
@@ -233,8 +233,8 @@ void TestRealPrinter::noPrinterPrintsIntoAPdfFile()
     QCOMPARE(machine.filesAsked, 1);
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
-    const QString problem = results::testing::checkResultsPage(
-        results::testing::readPdfText(file), records, pdf.pageLayout().paintRect(QPageLayout::Point).topLeft(),
+    const QString problem = support::checkResultsPage(
+        support::readPdfText(file), records, pdf.pageLayout().paintRect(QPageLayout::Point).topLeft(),
         printingCourier(), &pdf);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
@@ -510,7 +510,7 @@ void TestRealPrinter::playedSeriesFromTheResultsWindow()
     QPrinter queue(QPrinterInfo::printerInfo(QStringLiteral("PDF")), QPrinter::HighResolution);
     const QPointF origin = queue.pageLayout().paintRect(QPageLayout::Point).topLeft();
     for (const QString &pdf : pdfs) {
-        const QString problem = results::testing::checkResultsPage(results::testing::readPdfText(pdf), records,
+        const QString problem = support::checkResultsPage(support::readPdfText(pdf), records,
                                                                    origin, printingCourier(), &queue);
         QVERIFY2(problem.isEmpty(), qPrintable(pdf + QStringLiteral(": ") + problem));
     }

@@ -5,6 +5,7 @@
 
 #include "drill/DrillWindow.h"
 #include "drill/Formatting.h"
+#include "tests/support/Equation.h"
 #include "tests/support/Fakes.h"
 
 #include <QAbstractButton>
@@ -21,65 +22,22 @@ namespace soak {
 
 namespace {
 
-std::optional<long long> numberToken(const QString &token)
-{
-    bool ok = false;
-    const long long n = token.toLongLong(&ok);
-    return ok ? std::optional<long long>(n) : std::nullopt;
-}
-
 // A worksheet line as it shows in a grid label: "12 +  7 =  .", " . x  3 = 21", "40 :  5 =     ",
 // and the teachers' form with the answer in brackets after it. Returns what is wrong, or empty.
+// Only digits make a number, so no term reads as negative.
 QString checkSheetLine(const QString &text)
 {
-    QString body = text;
-    std::optional<long long> answer;
-    if (const int open = text.indexOf(QLatin1Char('(')); open >= 0) {
-        if (!text.endsWith(QLatin1Char(')')))
-            return QStringLiteral("unclosed answer");
-        answer = numberToken(text.mid(open + 1, text.size() - open - 2));
-        if (!answer)
-            return QStringLiteral("answer is no number");
-        body = text.left(open);
-    }
-    const QStringList tokens = body.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const int equals = int(tokens.indexOf(QStringLiteral("=")));
-    if (equals != 3 || tokens.size() > 5)
-        return QStringLiteral("not of the form a op b = c");
-    const QString op = tokens.at(1);
-    std::optional<long long> terms[3] = {numberToken(tokens.at(0)), numberToken(tokens.at(2)),
-                                         tokens.size() == 5 ? numberToken(tokens.at(4)) : std::nullopt};
-    int missing = 0, missingAt = -1;
-    for (int i = 0; i < 3; ++i) {
-        const QString token = i == 2 ? (tokens.size() == 5 ? tokens.at(4) : QString()) : tokens.at(i == 0 ? 0 : 2);
-        if (!terms[i]) {
-            if (!token.isEmpty() && token != QLatin1String("."))
-                return QStringLiteral("\"%1\" is neither a number nor the blank").arg(token);
-            ++missing;
-            missingAt = i;
-        }
-    }
-    if (missing != 1)
-        return QStringLiteral("%1 numbers missing instead of one").arg(missing);
-    if (!answer)
+    const support::Equation e = support::parseEquation(text);
+    if (!e.valid)
+        return e.problem;
+    if (!e.tail.isEmpty())
+        return QStringLiteral("\"%1\" after the line").arg(e.tail);
+    if (!e.answered)
         return {}; // the pupils' line: nothing to check the blank against
-    terms[missingAt] = answer;
-    const long long a = *terms[0], b = *terms[1], c = *terms[2];
-    bool holds = false;
-    if (op == QLatin1String("+"))
-        holds = a + b == c;
-    else if (op == QLatin1String("-"))
-        holds = a - b == c;
-    else if (op == QLatin1String("x"))
-        holds = a * b == c;
-    else if (op == QLatin1String(":"))
-        holds = b != 0 && b * c == a;
-    else
-        return QStringLiteral("unknown operator %1").arg(op);
-    if (!holds)
+    if (e.answer.isEmpty())
+        return QStringLiteral("answer is no number");
+    if (!support::holdsWith(e, e.answer.toLongLong()))
         return QStringLiteral("the equation does not hold");
-    if (a < 0 || b < 0 || c < 0)
-        return QStringLiteral("a negative number");
     return {};
 }
 
@@ -147,75 +105,21 @@ private:
     bool m_focusWatched = false;
 };
 
-// The three numbers of "a op b = c" with one of them missing ("." or nothing), from a log line's
-// head or the screen.
-struct Equation
-{
-    QString op;
-    std::optional<long long> terms[3];
-    int missing = -1;
-};
-
-std::optional<long long> solve(const Equation &e)
-{
-    const auto &[a, b, c] = e.terms;
-    const QString &op = e.op;
-    switch (e.missing) {
-    case 0:
-        if (op == QLatin1String("+")) return *c - *b;
-        if (op == QLatin1String("-")) return *c + *b;
-        if (op == QLatin1String("x")) return *b != 0 && *c % *b == 0 ? std::optional<long long>(*c / *b) : std::nullopt;
-        if (op == QLatin1String(":")) return *b * *c;
-        break;
-    case 1:
-        if (op == QLatin1String("+")) return *c - *a;
-        if (op == QLatin1String("-")) return *a - *c;
-        if (op == QLatin1String("x")) return *a != 0 && *c % *a == 0 ? std::optional<long long>(*c / *a) : std::nullopt;
-        if (op == QLatin1String(":")) return *c != 0 && *a % *c == 0 ? std::optional<long long>(*a / *c) : std::nullopt;
-        break;
-    case 2:
-        if (op == QLatin1String("+")) return *a + *b;
-        if (op == QLatin1String("-")) return *a - *b;
-        if (op == QLatin1String("x")) return *a * *b;
-        if (op == QLatin1String(":")) return *b != 0 && *a % *b == 0 ? std::optional<long long>(*a / *b) : std::nullopt;
-        break;
-    }
-    return std::nullopt;
-}
-
-std::optional<Equation> parseHead(QString head)
-{
-    for (const char *op : {"+", "-", "x", ":", "="})
-        head.replace(QLatin1String(op), QStringLiteral(" %1 ").arg(QLatin1String(op)));
-    const QStringList t = head.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (t.size() < 4 || t.size() > 5 || t.at(3) != QLatin1String("="))
-        return std::nullopt;
-    Equation e;
-    e.op = t.at(1);
-    const QString slots[3] = {t.at(0), t.at(2), t.size() == 5 ? t.at(4) : QString()};
-    for (int i = 0; i < 3; ++i) {
-        e.terms[i] = numberToken(slots[i]);
-        if (!e.terms[i]) {
-            if (e.missing >= 0 || (!slots[i].isEmpty() && slots[i] != QLatin1String(".")))
-                return std::nullopt;
-            e.missing = i;
-        }
-    }
-    return e.missing >= 0 ? std::optional<Equation>(e) : std::nullopt;
-}
-
-std::optional<Equation> panelEquation(const drill::DrillScreen &screen)
+// What the panel asks: the numbers in the slots their labels stand in, the answer box's slot missing.
+std::optional<support::Equation> panelEquation(const drill::DrillScreen &screen)
 {
     if (screen.number1.isEmpty() || screen.number2.isEmpty())
         return std::nullopt;
     auto slotOf = [](int left) { return left <= drill::slotLeft ? 0 : left < drill::slotRight ? 1 : 2; };
-    Equation e;
-    e.op = screen.sign.trimmed();
-    e.terms[slotOf(screen.left1)] = numberToken(screen.number1);
-    e.terms[slotOf(screen.left2)] = numberToken(screen.number2);
+    support::Equation e;
+    const QString sign = screen.sign.trimmed();
+    e.sign = sign.size() == 1 ? sign.at(0) : QChar();
+    e.terms[slotOf(screen.left1)] = screen.number1.trimmed();
+    e.terms[slotOf(screen.left2)] = screen.number2.trimmed();
     e.missing = slotOf(screen.leftAnswer);
-    if (e.terms[e.missing] || slotOf(screen.left1) == slotOf(screen.left2))
+    if (!e.terms[e.missing].isEmpty() || slotOf(screen.left1) == slotOf(screen.left2))
         return std::nullopt;
+    e.valid = true;
     return e;
 }
 
@@ -224,8 +128,8 @@ QString rightAnswer(shell::Session &session)
     auto *window = qobject_cast<drill::DrillWindow *>(session.working().window());
     if (!window || window->flow().screen().answerLocked)
         return {};
-    const std::optional<Equation> e = panelEquation(window->flow().screen());
-    const std::optional<long long> answer = e ? solve(*e) : std::nullopt;
+    const std::optional<support::Equation> e = panelEquation(window->flow().screen());
+    const std::optional<long long> answer = e ? support::missingValue(*e) : std::nullopt;
     return answer ? QString::number(*answer) : QString();
 }
 
@@ -304,10 +208,10 @@ QString checkDrill(shell::Session &session, DrillSeen &seen)
 
     // What the panel asks: the numbers in their slots, the answer box in the third.
     if (!screen.number1.isEmpty() && !screen.number2.isEmpty()) {
-        const std::optional<Equation> e = panelEquation(screen);
+        const std::optional<support::Equation> e = panelEquation(screen);
         if (!e)
             return QStringLiteral("the answer box is not in the free place");
-        const std::optional<long long> asked = solve(*e);
+        const std::optional<long long> asked = support::missingValue(*e);
         if (!asked || *asked != flow.current().expectedAnswer)
             return QStringLiteral("%1 %2 %3 asks for %4, the expected answer is %5")
                 .arg(screen.number1, screen.sign, screen.number2)
@@ -317,21 +221,16 @@ QString checkDrill(shell::Session &session, DrillSeen &seen)
 
     for (int slot = 1; slot <= p.progressive; ++slot) {
         const QString &line = flow.records().log.records[std::size_t(slot)];
-        const int open = int(line.indexOf(QLatin1Char('(')));
-        const std::optional<Equation> e = parseHead(open < 0 ? line : line.left(open));
-        if (!e)
-            return QStringLiteral("log line %1 \"%2\" has no equation").arg(slot).arg(line);
-        if (open < 0)
+        const support::Equation e = support::parseEquation(line);
+        if (!e.valid)
+            return QStringLiteral("log line %1 \"%2\" has no equation: %3").arg(slot).arg(line, e.problem);
+        if (!e.answered)
             continue; // shown, not judged yet
-        const int close = int(line.indexOf(QLatin1Char(')'), open));
-        if (close < 0)
-            return QStringLiteral("log line %1 \"%2\" has an unclosed answer").arg(slot).arg(line);
-        const QString answer = line.mid(open + 1, close - open - 1);
-        const std::optional<long long> asked = solve(*e);
+        const std::optional<long long> asked = support::missingValue(e);
         if (!asked)
             return QStringLiteral("log line %1 \"%2\" has no whole answer").arg(slot).arg(line);
-        const bool wrongMarked = line.mid(close).contains(QLatin1Char('*'));
-        const bool right = drill::isRight(v.comparison, answer, int(*asked));
+        const bool wrongMarked = e.tail.contains(QLatin1Char('*'));
+        const bool right = drill::isRight(v.comparison, e.answer, int(*asked));
         if (right == wrongMarked)
             return QStringLiteral("log line %1 \"%2\" is marked %3").arg(slot).arg(line, wrongMarked ? "wrong" : "right");
         ++seen.judgedLines;

@@ -7,8 +7,8 @@
 // display, and each program window's own content is compared with it: a window stands over the
 // others where the output shows its content unchanged.
 
-#include "PdfText.h"
-#include "PrivateCups.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/PrivateCups.h"
 #include "tests/e2e/Processes.h"
 #include "tests/support/XDisplay.h"
 
@@ -609,8 +609,8 @@ private Q_SLOTS:
     {
         QString missing = WaylandSession::missingTools();
         if (missing.isEmpty())
-            missing = results::testing::PrivateCups::missingTools();
-        if (missing.isEmpty() && !results::testing::havePdfTools())
+            missing = support::PrivateCups::missingTools();
+        if (missing.isEmpty() && !support::havePdfTools())
             missing = QStringLiteral("pdftotext is missing (package poppler-utils)");
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing));
@@ -664,7 +664,7 @@ private Q_SLOTS:
         if (seriesPdf.isEmpty())
             session.shot(QStringLiteral("3-no-results-page"));
         QVERIFY2(!seriesPdf.isEmpty(), qPrintable(QStringLiteral("no results page came out\n") + session.output(drill) + m_cups.errorLog()));
-        const results::testing::PdfText seriesText = results::testing::readPdfText(seriesPdf);
+        const support::PdfText seriesText = support::readPdfText(seriesPdf);
         QVERIFY2(seriesText.error.isEmpty(), qPrintable(seriesText.error));
         int equals = 0;
         for (const auto &word : seriesText.words)
@@ -695,7 +695,7 @@ private Q_SLOTS:
             qWarning("windows: %s", session.titles().toUtf8().constData());
         }
         QVERIFY2(!sheetPdf.isEmpty(), qPrintable(QStringLiteral("no worksheet came out\n") + session.output(sheets) + m_cups.errorLog()));
-        const results::testing::PdfText sheetText = results::testing::readPdfText(sheetPdf);
+        const support::PdfText sheetText = support::readPdfText(sheetPdf);
         QVERIFY2(sheetText.error.isEmpty(), qPrintable(sheetText.error));
         QVERIFY2(hasWord(sheetText, QStringLiteral("alunni")), "the pupils' worksheet has no heading");
         session.shot(QStringLiteral("4-worksheet-printed"));
@@ -919,7 +919,7 @@ private Q_SLOTS:
     }
 
 private:
-    static bool hasWord(const results::testing::PdfText &text, const QString &word)
+    static bool hasWord(const support::PdfText &text, const QString &word)
     {
         for (const auto &w : text.words)
             if (w.text.compare(word, Qt::CaseInsensitive) == 0)
@@ -957,7 +957,7 @@ private:
         return info.lastModified().toString(Qt::ISODateWithMs) + u'/' + QString::number(info.size());
     }
 
-    results::testing::PrivateCups m_cups;
+    support::PrivateCups m_cups;
     QHash<QString, QString> m_seen;
 };
 

@@ -8,10 +8,10 @@
 #include "worksheet/Generation.h"
 
 #include "platform/FastRandom.h"
+#include "tests/support/Equation.h"
 #include "tests/support/Fakes.h"
 
 #include <QCryptographicHash>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <map>
@@ -38,69 +38,58 @@ struct Reading
     int x = 0, y = 0, z = 0;
 };
 
-const QString n2 = QStringLiteral("( \\d|\\d\\d)");
-
-int number(const QString &text)
+// The columns of a pupils' line: each number, or the dot, right-aligned in the two columns that end
+// at 2, 7 and 12, the sign at 3 and "=" at 8. A missing result is a dot on a mixed sheet; on the
+// others it is left blank up to column 14.
+bool pupilsColumns(const support::Equation &line, int length, bool mixed)
 {
-    return text.trimmed().toInt();
+    const int ends[3] = {2, 7, 12};
+    const bool blankResult = !mixed && line.missing == 2;
+    for (int i = 0; i < 3; ++i) {
+        const support::Span at = line.termAt[i];
+        if (at.from < 0 ? !(i == 2 && blankResult) : at.to != ends[i] || at.to - at.from > 2)
+            return false;
+    }
+    return line.signAt.from == 3 && line.equalsAt.from == 8 && length == (blankResult ? 14 : 12);
+}
+
+// The columns of the answer after it: in brackets that close at 18, hugging the answer, on a
+// mixed sheet; in brackets at 14 and 17, the answer right-aligned between them, on the others.
+bool answerColumns(const support::Equation &line, int length, bool mixed)
+{
+    const support::Span answer = line.answerAt;
+    if (answer.from < 0 || answer.to - answer.from > 2 || answer.to != line.closeAt.from)
+        return false;
+    if (mixed)
+        return line.closeAt.from == 18 && answer.from == line.openAt.to && length == 19;
+    return line.openAt.from == 14 && line.closeAt.from == 17 && length == 18;
 }
 
 Reading read(const QString &pupil, const QString &teacher, bool mixed)
 {
-    static const QRegularExpression mixedResult(QStringLiteral("^%1 ([-+x:]) %1 =  \\.$").arg(n2));
-    static const QRegularExpression singleResult(QStringLiteral("^%1 ([-+x:]) %1 =     $").arg(n2));
-    static const QRegularExpression first(QStringLiteral("^ \\. ([-+x:]) %1 = %1$").arg(n2));
-    static const QRegularExpression second(QStringLiteral("^%1 ([-+x:])  \\. = %1$").arg(n2));
-    // after the pupils' line: blanks, then the answer in brackets
-    static const QRegularExpression mixedAnswer(QStringLiteral("^(?:    \\((\\d)\\)|   \\((\\d\\d)\\))$"));
-    static const QRegularExpression singleResultAnswer(QStringLiteral("^\\(%1\\)$").arg(n2));
-    static const QRegularExpression singleTermAnswer(QStringLiteral("^  \\(%1\\)$").arg(n2));
-
     Reading r;
     if (!teacher.startsWith(pupil)) {
         r.why = QStringLiteral("teachers' line does not begin with the pupils' line");
         return r;
     }
-    const QString tail = teacher.mid(pupil.size());
-    QRegularExpressionMatch m;
-    int answer = -1;
-    if ((m = (mixed ? mixedResult : singleResult).match(pupil)).hasMatch()) {
-        r.hidden = Result;
-        r.x = number(m.captured(1));
-        r.op = m.captured(2).at(0);
-        r.y = number(m.captured(3));
-    } else if ((m = first.match(pupil)).hasMatch()) {
-        r.hidden = First;
-        r.op = m.captured(1).at(0);
-        r.y = number(m.captured(2));
-        r.z = number(m.captured(3));
-    } else if ((m = second.match(pupil)).hasMatch()) {
-        r.hidden = Second;
-        r.x = number(m.captured(1));
-        r.op = m.captured(2).at(0);
-        r.z = number(m.captured(3));
-    } else {
+    const support::Equation shown = support::parseEquation(pupil);
+    if (!shown.valid || shown.answered || !shown.tail.isEmpty() || !pupilsColumns(shown, int(pupil.size()), mixed)) {
         r.why = QStringLiteral("pupils' line has no known shape");
         return r;
     }
-    const QRegularExpression &answerShape = mixed ? mixedAnswer : r.hidden == Result ? singleResultAnswer
-                                                                                      : singleTermAnswer;
-    const QRegularExpressionMatch a = answerShape.match(tail);
-    if (!a.hasMatch()) {
+    const support::Equation answered = support::parseEquation(teacher);
+    if (!answered.valid || !answered.answered || !answered.tail.isEmpty() ||
+        !answerColumns(answered, int(teacher.size()), mixed)) {
         r.why = QStringLiteral("answer part has no known shape");
         return r;
     }
-    answer = number(a.captured(1).isEmpty() ? a.captured(2) : a.captured(1));
-    (r.hidden == Result ? r.z : r.hidden == First ? r.x : r.y) = answer;
+    r.hidden = Hide(shown.missing == 2 ? Result : shown.missing == 0 ? First : Second);
+    r.op = shown.sign;
+    int *numbers[3] = {&r.x, &r.y, &r.z};
+    for (int i = 0; i < 3; ++i)
+        *numbers[i] = (i == shown.missing ? answered.answer : shown.terms[i]).toInt();
 
-    bool holds = false;
-    switch (r.op.toLatin1()) {
-    case '+': holds = r.x + r.y == r.z; break;
-    case '-': holds = r.x - r.y == r.z; break;
-    case 'x': holds = r.x * r.y == r.z; break;
-    case ':': holds = r.y != 0 && r.x == r.y * r.z; break;
-    }
-    if (!holds) {
+    if (!support::holdsWith(shown, *numbers[shown.missing])) {
         r.why = QStringLiteral("the equation does not hold");
         return r;
     }

@@ -5,8 +5,8 @@
 
 #include "tests/support/SheetFixture.h"
 
-#include "tests/results/PdfText.h"
-#include "tests/results/PrivateCups.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/PrivateCups.h"
 
 #include "worksheet/Generation.h"
 #include "worksheet/WorksheetPrintout.h"
@@ -27,8 +27,8 @@
 
 #include <unistd.h>
 
-using results::testing::PdfText;
-using results::testing::PdfWord;
+using support::PdfText;
+using support::PdfWord;
 using shell::Program;
 using worksheet::PrintButton;
 using worksheet::Worksheet;
@@ -91,7 +91,7 @@ QString checkPage(const PdfText &pdf, const QList<Item> &items, const QString &f
                 .arg(item.text)
                 .arg(advance)
                 .arg(item.points);
-        const QString problem = results::testing::checkStringAt(pdf, pdf.words, item.text, origin.x() + item.x / 20.0,
+        const QString problem = support::checkStringAt(pdf, pdf.words, item.text, origin.x() + item.x / 20.0,
                                                                 baseline, item.points, advance);
         if (!problem.isEmpty())
             return problem;
@@ -99,7 +99,7 @@ QString checkPage(const PdfText &pdf, const QList<Item> &items, const QString &f
     }
     if (pdf.words.size() != words)
         return QStringLiteral("%1 words on the page, %2 printed").arg(pdf.words.size()).arg(words);
-    for (const results::testing::PdfRun &run : pdf.runs)
+    for (const support::PdfRun &run : pdf.runs)
         if (run.bold)
             return QStringLiteral("\"%1\" is bold (%2)").arg(run.text, run.family);
     return {};
@@ -127,15 +127,15 @@ private Q_SLOTS:
 private:
     QString title() const { return QCoreApplication::applicationName(); }
 
-    results::testing::PrivateCups m_cups;
+    support::PrivateCups m_cups;
 };
 
 void TestSheetPrinter::initTestCase()
 {
-    const QString missing = results::testing::PrivateCups::missingTools();
+    const QString missing = support::PrivateCups::missingTools();
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
-    if (!results::testing::havePdfTools())
+    if (!support::havePdfTools())
         QSKIP("pdftotext and pdftohtml are not installed (package poppler-utils)");
     // A job title of this run's own, told apart from any other test's.
     QCoreApplication::setApplicationName(QStringLiteral("tstsheetprinter-%1").arg(getpid()));
@@ -203,7 +203,7 @@ void TestSheetPrinter::printedSheet()
     QVERIFY2(pdfs.size() == 1, qPrintable(QStringLiteral("%1 PDF files came out").arg(pdfs.size()) + m_cups.errorLog()));
 
     QPrinter queue(QPrinterInfo::printerInfo(QStringLiteral("PDF")), QPrinter::HighResolution);
-    const QString problem = checkPage(results::testing::readPdfText(pdfs.first()),
+    const QString problem = checkPage(support::readPdfText(pdfs.first()),
                                       expectedItems(sheet, nameLine, gridPoints, footer),
                                       family.isEmpty() ? chosenCourier() : family, queue);
     QVERIFY2(problem.isEmpty(), qPrintable(pdfs.first() + QStringLiteral(": ") + problem));

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QString>
 
-namespace e2e {
+namespace support {
 
 // Reading a screenshot as a person does: a part of a window cut out by its place in twips, its
 // ink told apart from its background, and the text read by tesseract. Nothing here asks the
@@ -65,4 +65,4 @@ int countMarks(const QImage &image, int smallest = 6);
 // A text with every blank (and any other white space) taken out: OCR sets blanks as it likes.
 QString withoutBlanks(const QString &text);
 
-} // namespace e2e
+} // namespace support

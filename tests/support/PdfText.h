@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <QString>
 
-namespace results::testing {
+namespace support {
 
 // One word of a PDF as pdftotext -bbox reads it: the box in points from the page's top-left corner.
 struct PdfWord
@@ -62,4 +62,4 @@ double commonAdvance(const QList<PdfWord> &words, double tolerance = 0.05);
 // pdftotext, pdftohtml and pdftocairo (poppler-utils).
 bool havePdfTools();
 
-} // namespace results::testing
+} // namespace support

@@ -18,7 +18,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
-namespace results::testing {
+namespace support {
 
 namespace {
 
@@ -267,4 +267,4 @@ QString PrivateCups::errorLog() const
     return QStringLiteral("\nerror_log:\n") + QString::fromLocal8Bit(log.readAll().right(4000));
 }
 
-} // namespace results::testing
+} // namespace support

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace e2e {
+namespace support {
 
 SeriesPage readSeriesPage(const PrintedPage &page)
 {
@@ -77,11 +77,11 @@ QString checkPlayedSeries(const SeriesPage &series, const QStringList &typed, bo
             return where + QStringLiteral("the answer typed was %1").arg(typed[slot - 1]);
         if (line.seconds < 0)
             return where + QStringLiteral("no seconds");
-        long expected = 0;
-        if (!missingValue(line.equation, &expected))
+        const std::optional<long long> expected = missingValue(line.equation);
+        if (!expected)
             return where + QStringLiteral("no whole number completes it");
-        const bool right = numericComparison ? line.equation.answer.toLong() == expected
-                                             : line.equation.answer == QString::number(expected);
+        const bool right = numericComparison ? line.equation.answer.toLongLong() == *expected
+                                             : line.equation.answer == QString::number(*expected);
         if (line.wrongMark == right)
             return where + (right ? QStringLiteral("a right answer marked wrong")
                                   : QStringLiteral("a wrong answer not marked"));
@@ -136,7 +136,7 @@ SheetPage readSheetPage(const PrintedPage &page, double gridPoints)
         sheet.texts.insert(cell, text.text);
         bool atSize = true;
         for (const auto &word : text.words)
-            atSize = atSize && !std::isnan(results::testing::baselineOf(page.pdf.fonts, word, gridPoints));
+            atSize = atSize && !std::isnan(baselineOf(page.pdf.fonts, word, gridPoints));
         sheet.cellsAtSize += atSize;
     }
     return sheet;
@@ -167,11 +167,11 @@ QString checkSheet(const SheetPage &sheet, const QList<int> &cells, bool teacher
         if (line.answered != teachers || !line.tail.isEmpty())
             return where + (teachers ? QStringLiteral("no answer")
                                      : QStringLiteral("an answer on the pupils' sheet"));
-        long value = 0;
-        if (!missingValue(line, &value) || value < 0)
+        const std::optional<long long> value = missingValue(line);
+        if (!value || *value < 0)
             return where + QStringLiteral("no whole number completes it");
-        if (teachers && line.answer != QString::number(value))
-            return where + QStringLiteral("the answer should be %1").arg(value);
+        if (teachers && line.answer != QString::number(*value))
+            return where + QStringLiteral("the answer should be %1").arg(*value);
     }
     for (const QString &text : texts)
         if (!sheet.others.contains(text.simplified()))
@@ -221,4 +221,4 @@ std::pair<long, long> shownRange(const SheetPage &sheet, std::optional<int> inde
     return {low, high};
 }
 
-} // namespace e2e
+} // namespace support

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace results::testing {
+namespace support {
 
 namespace {
 
@@ -209,4 +209,4 @@ QString checkStringAt(const PdfText &pdf, const QList<PdfWord> &words, const QSt
     return {};
 }
 
-} // namespace results::testing
+} // namespace support

@@ -10,7 +10,7 @@
 
 class QPaintDevice;
 
-namespace results::testing {
+namespace support {
 
 // The results page of `records` as read back from its PDF: one page; the heading, every line of
 // the series and the four totals at their twips from `origin` (the printable area's top-left, in
@@ -20,4 +20,4 @@ namespace results::testing {
 QString checkResultsPage(const PdfText &pdf, const drill::DrillRecords &records, QPointF origin,
                          const QString &family, QPaintDevice *device);
 
-} // namespace results::testing
+} // namespace support

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace results::testing {
+namespace support {
 
 namespace {
 
@@ -65,11 +65,11 @@ QString checkResultsPage(const PdfText &pdf, const drill::DrillRecords &records,
     };
     QString problem = check(heading, QStringLiteral("SCUOLA ELEMENTARE DI "), {1000, 1000}, 18, false);
     for (int slot = 1; problem.isEmpty() && slot <= records.progress.progressive; ++slot)
-        problem = check(body, records.log.records[std::size_t(slot)], linePosition(slot), 12, true);
+        problem = check(body, records.log.records[std::size_t(slot)], results::linePosition(slot), 12, true);
     for (int k = 1; problem.isEmpty() && k <= 4; ++k)
         problem = check(body,
                         QStringLiteral("Eser. n.%1: Tempo tot. %2 secondi").arg(k).arg(records.log.exerciseTimes[std::size_t(k)]),
-                        totalPosition(k), 12, true);
+                        results::totalPosition(k), 12, true);
     if (!problem.isEmpty())
         return problem;
 
@@ -86,4 +86,4 @@ QString checkResultsPage(const PdfText &pdf, const drill::DrillRecords &records,
     return {};
 }
 
-} // namespace results::testing
+} // namespace support

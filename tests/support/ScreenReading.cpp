@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace e2e {
+namespace support {
 
 namespace {
 
@@ -448,4 +448,4 @@ QString withoutBlanks(const QString &text)
     return out;
 }
 
-} // namespace e2e
+} // namespace support

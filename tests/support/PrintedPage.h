@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-namespace e2e {
+namespace support {
 
 // What a printed page says, as a person reads it: the text at each place, grouped into rows and
 // split at the page's columns, with the places back in twips from the first item printed.
@@ -17,14 +17,14 @@ struct PrintedText
     double y = 0; // twips below the top of the page's first row
     int column = 0;
     int row = 0;
-    QList<results::testing::PdfWord> words;
+    QList<PdfWord> words;
 };
 
 struct PrintedPage
 {
     QString error;
     int pages = 0;
-    results::testing::PdfText pdf;
+    PdfText pdf;
     QList<PrintedText> texts; // row by row from the top, left to right
     QStringList rows;         // each row's words from left to right, whatever their columns
 
@@ -37,21 +37,4 @@ struct PrintedPage
 // leftmost one.
 PrintedPage readPrintedPage(const QString &file, const QList<int> &columns);
 
-// One printed or listed operation: three terms, one of them missing (a dot, or nothing after the
-// equals sign), an answer in brackets when there is one, and what follows it.
-struct Equation
-{
-    bool valid = false;
-    QString terms[3];
-    QChar sign;
-    int missing = -1;
-    bool answered = false;
-    QString answer;
-    QString tail; // after the brackets, blanks removed
-};
-
-Equation parseEquation(const QString &text);
-// The number that the missing term must be for the equation to hold; false when none is whole.
-bool missingValue(const Equation &equation, long *value);
-
-} // namespace e2e
+} // namespace support

@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <limits>
 
-namespace e2e {
+namespace support {
 
-using results::testing::PdfWord;
 
 const PrintedText *PrintedPage::find(const QString &pattern) const
 {
@@ -30,7 +29,7 @@ QString PrintedPage::dump() const
 PrintedPage readPrintedPage(const QString &file, const QList<int> &columns)
 {
     PrintedPage page;
-    page.pdf = results::testing::readPdfText(file);
+    page.pdf = readPdfText(file);
     page.error = page.pdf.error;
     page.pages = page.pdf.pages;
     if (!page.error.isEmpty() || page.pdf.words.isEmpty())
@@ -84,89 +83,4 @@ PrintedPage readPrintedPage(const QString &file, const QList<int> &columns)
     return page;
 }
 
-Equation parseEquation(const QString &text)
-{
-    static const QRegularExpression shape(
-        QStringLiteral(R"(^(\d+|\.) ([+\-x:]) (\d+|\.) = ?(\d+|\.)?(?: ?\( ?(\d*)\))?(.*)$)"));
-    Equation equation;
-    const auto match = shape.match(text.simplified());
-    if (!match.hasMatch())
-        return equation;
-    for (int i = 0; i < 3; ++i)
-        equation.terms[i] = match.captured(i == 0 ? 1 : i == 1 ? 3 : 4);
-    equation.sign = match.captured(2).at(0);
-    int missing = 0;
-    for (int i = 0; i < 3; ++i)
-        if (equation.terms[i].isEmpty() || equation.terms[i] == QLatin1String(".")) {
-            equation.missing = i;
-            ++missing;
-        }
-    equation.answered = match.capturedStart(5) >= 0;
-    equation.answer = match.captured(5);
-    equation.tail = match.captured(6).remove(u' ');
-    equation.valid = missing == 1;
-    return equation;
-}
-
-bool missingValue(const Equation &equation, long *value)
-{
-    if (!equation.valid)
-        return false;
-    const long a = equation.terms[0].toLong(), b = equation.terms[1].toLong(), c = equation.terms[2].toLong();
-    const char sign = char(equation.sign.unicode());
-    auto whole = [value](long dividend, long divisor) {
-        if (divisor == 0 || dividend % divisor != 0)
-            return false;
-        *value = dividend / divisor;
-        return true;
-    };
-    switch (equation.missing) {
-    case 2:
-        switch (sign) {
-        case '+':
-            *value = a + b;
-            return true;
-        case '-':
-            *value = a - b;
-            return true;
-        case 'x':
-            *value = a * b;
-            return true;
-        case ':':
-            return whole(a, b);
-        }
-        break;
-    case 0:
-        switch (sign) {
-        case '+':
-            *value = c - b;
-            return true;
-        case '-':
-            *value = c + b;
-            return true;
-        case 'x':
-            return whole(c, b);
-        case ':':
-            *value = c * b;
-            return true;
-        }
-        break;
-    case 1:
-        switch (sign) {
-        case '+':
-            *value = c - a;
-            return true;
-        case '-':
-            *value = a - c;
-            return true;
-        case 'x':
-            return whole(c, a);
-        case ':':
-            return whole(a, c);
-        }
-        break;
-    }
-    return false;
-}
-
-} // namespace e2e
+} // namespace support

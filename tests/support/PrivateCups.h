@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace results::testing {
+namespace support {
 
 // A print service of the test's own: cupsd with its configuration, spool, cache, state and logs
 // in a temporary folder, listening on a socket there, handed to this process and to lpstat and
@@ -59,4 +59,4 @@ private:
     QString m_outputFolder;
 };
 
-} // namespace results::testing
+} // namespace support

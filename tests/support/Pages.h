@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Equation.h"
 #include "PrintedPage.h"
 
 #include <QMap>
@@ -9,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-namespace e2e {
+namespace support {
 
 // A results page read back: the listed lines by their slot (1 to 40) and the four total times.
 struct SeriesLine
@@ -62,4 +63,4 @@ int differentCells(const SheetPage &a, const SheetPage &b);
 // The smallest and the largest number shown on a sheet's lines, of the term at `index` or of all.
 std::pair<long, long> shownRange(const SheetPage &sheet, std::optional<int> index = std::nullopt);
 
-} // namespace e2e
+} // namespace support
