@@ -15,8 +15,6 @@ namespace drill {
 
 namespace {
 
-constexpr int resultsFontsAfterMs = 500;
-
 class DrillWorkingWindow final : public shell::WorkingWindow
 {
 public:

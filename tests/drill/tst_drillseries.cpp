@@ -342,7 +342,8 @@ void DrillSeriesTest::wholeSeries()
     if (closes) {
         QTRY_VERIFY(!run.drillWindow());
     } else {
-        QTest::qWait(10);
+        // A close hides the window at once and deletes it later: both would show by now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(run.drillWindow() && run.drillWindow()->isVisible());
     }
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "drill/DrillWorkingWindow.h"
 #include "shell/FrmSfondo.h"
 
 #include <QAction>
@@ -648,7 +649,9 @@ void DrillWindowTest::resultsFontsLoadOnceTheWindowIsUp()
     QVERIFY(run.pressRange(1, 0));
     QTRY_COMPARE(run.resultsFontLoads, 1);
     QVERIFY(run.pressRange(2, 1));
-    QTest::qWait(1000);
+    // A second load would be asked for that long after this opening, on a coarse timer (5 % late
+    // at most): twice that long has let it come.
+    QTest::qWait(2 * drill::resultsFontsAfterMs);
     QCOMPARE(run.resultsFontLoads, 1);
     QCOMPARE(run.resultsOpened, 0);
 }

@@ -128,7 +128,7 @@ QString Desktop::start()
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(QStringLiteral(E2E_CMAKE),
                   {QStringLiteral("--install"), buildDir(), QStringLiteral("--prefix"), m_prefix});
-    if (!install.waitForFinished(120000) || install.exitStatus() != QProcess::NormalExit ||
+    if (!install.waitForFinished(support::scaledMs(120000)) || install.exitStatus() != QProcess::NormalExit ||
         install.exitCode() != 0)
         return QStringLiteral("cmake --install failed: ") + QString::fromLocal8Bit(install.readAll());
 
@@ -197,7 +197,7 @@ QString Desktop::start()
         wm->state() == QProcess::NotRunning)
         return QStringLiteral("the window manager did not start (%1): ")
                    .arg(wm->state() == QProcess::NotRunning ? QStringLiteral("it ended with %1").arg(wm->exitCode())
-                                                            : QStringLiteral("no answer in 60 s")) +
+                                                            : QStringLiteral("no answer in %1 s").arg(support::scaledMs(60000) / 1000)) +
                readAll(wmLog);
     // On a busy machine the first key sent to a new server is now and then lost (alt+F4 went
     // unseen in about one run in five under full load, the second press always worked): a key
@@ -272,7 +272,7 @@ QProcess *Desktop::startProcess(const QString &program, const QStringList &argum
     process->setStandardOutputFile(log);
     process->setStandardErrorFile(log, QIODevice::Append);
     process->start(program, arguments);
-    process->waitForStarted(10000);
+    process->waitForStarted(support::scaledMs(10000));
     QProcess *started = process.get();
     m_pids.push_back(started->processId());
     m_processes.push_back(std::move(process));
@@ -301,7 +301,7 @@ const QProcess *Desktop::find(qint64 pid, QString *log) const
 bool Desktop::waitUntilEnded(qint64 pid, int milliseconds)
 {
     auto *process = const_cast<QProcess *>(find(pid));
-    return process && (process->state() == QProcess::NotRunning || process->waitForFinished(milliseconds));
+    return process && (process->state() == QProcess::NotRunning || process->waitForFinished(support::scaledMs(milliseconds)));
 }
 
 QString Desktop::endProblem(qint64 pid) const
@@ -327,6 +327,26 @@ QString Desktop::output(qint64 pid) const
     return find(pid, &log) ? readAll(log) : QString();
 }
 
+QString Desktop::where(qint64 pid) const
+{
+    QString log;
+    const QProcess *process = find(pid, &log);
+    if (!process)
+        return QStringLiteral("the program never started");
+    QString state;
+    if (process->state() != QProcess::NotRunning)
+        state = QStringLiteral("the program is running (pid %1)").arg(pid);
+    else if (process->exitStatus() == QProcess::CrashExit)
+        state = QStringLiteral("the program ended by a signal");
+    else
+        state = QStringLiteral("the program ended with status %1").arg(process->exitCode());
+    const QStringList shown = titles(pid);
+    state += shown.isEmpty() ? QStringLiteral("; no window") : QStringLiteral("; its windows: \"%1\"").arg(shown.join(QStringLiteral("\", \"")));
+    const QString written = readAll(log).right(3000);
+    state += written.isEmpty() ? QStringLiteral("; it wrote nothing") : QStringLiteral("; it wrote:\n") + written;
+    return state;
+}
+
 QByteArray Desktop::tool(const QString &program, const QStringList &arguments, bool *ok) const
 {
     QProcess process;
@@ -335,7 +355,7 @@ QByteArray Desktop::tool(const QString &program, const QStringList &arguments, b
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments);
-    const bool finished = process.waitForFinished(15000);
+    const bool finished = process.waitForFinished(support::scaledMs(15000));
     if (!finished) {
         process.kill();
         process.waitForFinished(5000);
@@ -509,6 +529,49 @@ void Desktop::clickScreen(QPoint pixels)
     tool(QStringLiteral("xdotool"),
          {QStringLiteral("mousemove"), QString::number(pixels.x()), QString::number(pixels.y()),
           QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QImage Desktop::screen() const
+{
+    if (m_display.isEmpty())
+        return {};
+    const QString file = QDir(m_work.path()).filePath(QStringLiteral("screen.png"));
+    bool ok = false;
+    tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), file}, &ok);
+    QImage image;
+    if (ok)
+        image.load(file);
+    QFile::remove(file);
+    return image;
+}
+
+bool Desktop::waitForChange(const QImage &before, const QRect &area, int milliseconds) const
+{
+    const QImage was = area.isNull() ? before : before.copy(area);
+    return waitFor(
+        [&] {
+            const QImage now = screen();
+            return !now.isNull() && (area.isNull() ? now : now.copy(area)) != was;
+        },
+        milliseconds);
+}
+
+QString Desktop::steadyShot(const QString &name, const QRect &area, int milliseconds) const
+{
+    QImage last;
+    QString file;
+    waitFor(
+        [&] {
+            file = shot(name);
+            QImage now(file);
+            if (!area.isNull())
+                now = now.copy(area);
+            const bool steady = !now.isNull() && now == last;
+            last = now;
+            return steady;
+        },
+        milliseconds);
+    return file;
 }
 
 QString Desktop::shot(const QString &name) const

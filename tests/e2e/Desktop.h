@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QProcess>
@@ -9,7 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QThread>
+
+#include "tests/support/Waiting.h"
 
 #include <memory>
 #include <vector>
@@ -57,6 +59,9 @@ public:
     // Empty when the process ended by itself with status 0; otherwise how it ended, and its output.
     QString endProblem(qint64 pid) const;
     QString output(qint64 pid) const; // what the process wrote so far
+    // Where the process is, for a failure's message: running or how it ended, its windows, and
+    // the end of what it wrote on its standard output and error.
+    QString where(qint64 pid) const;
 
     // Visible top-level windows: of one process, or of every client when pid is 0.
     QStringList windowIds(qint64 pid = 0) const;
@@ -91,6 +96,14 @@ public:
 
     // Saves the whole screen as NAME.png in the screenshot folder; returns the file, or empty.
     QString shot(const QString &name) const;
+    // The same once the screen (or that area of it) has stopped changing, as the window manager
+    // fades and grows a window in and the program paints it; the last shot after `milliseconds`.
+    QString steadyShot(const QString &name, const QRect &area = {}, int milliseconds = 5000) const;
+    // The screen as it is now, kept nowhere; null when it could not be read.
+    QImage screen() const;
+    // Whether the screen (or that area of it) came to differ from `before` within the time: a key
+    // or click whose effect shows has been handled, and so has every event sent before it.
+    bool waitForChange(const QImage &before, const QRect &area = {}, int milliseconds = 5000) const;
     // Saves the window with the window manager's frame round it as NAME.png; the file, or empty.
     QString windowShot(const QString &window, const QString &name) const;
     QString screenshotFolder() const { return m_shots; }
@@ -118,18 +131,7 @@ private:
     const QProcess *find(qint64 pid, QString *log = nullptr) const;
 };
 
-// Polls `condition` every 50 ms until it holds or the time is up.
-template <typename Condition> bool waitFor(Condition condition, int milliseconds)
-{
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        if (condition())
-            return true;
-        if (waited.elapsed() > milliseconds)
-            return false;
-        QThread::msleep(50);
-    }
-}
+// Waits on a condition, its limit scaled for a slower machine (tests/support/Waiting.h).
+using support::waitFor;
 
 } // namespace e2e

@@ -248,18 +248,10 @@ void reportPeakMemory(qint64 pid, const char *after)
 QString gridProblem(const Desktop &desktop, const QString &sheet, const SheetPage &page, const QString &name)
 {
     // The grid is read once it has stopped changing.
-    QImage shot, before;
     const QPoint origin = desktop.clientOrigin(sheet, sheetHeight);
     constexpr int gridTop = 900;
     const QRect grid = support::screenRect(origin, desktop.scaleFactor(), 0, gridTop, 8900, 6800);
-    e2e::waitFor(
-        [&] {
-            before = shot;
-            QTest::qWait(150);
-            shot = QImage(desktop.shot(name)).copy(grid);
-            return !before.isNull() && shot == before;
-        },
-        5000);
+    const QImage shot = QImage(desktop.steadyShot(name, grid)).copy(grid);
     const int blockLefts[] = {105, 2280, 4455, 6630};
     const int blockTops[] = {990, 3195, 5400};
     QMap<int, QImage> lines;
@@ -317,8 +309,7 @@ SheetPage viewAndPrint(Scenario &scenario, const QString &program, qint64 pid, c
 {
     Desktop &desktop = scenario.desktop;
     desktop.clickTwips(sheet, view.x, view.y, sheetHeight);
-    desktop.shot(name + QStringLiteral("-view"));
-    QTest::qWait(200); // a look at the sheet before printing it
+    desktop.steadyShot(name + QStringLiteral("-view"));
     desktop.clickTwips(sheet, print.x, print.y, sheetHeight);
     const QString pdf = scenario.printed(program, name);
     if (pdf.isEmpty()) {
@@ -461,6 +452,7 @@ void TestEndToEnd::tallyquadSeries()
     desktop.shot(QStringLiteral("3-another-program"));
     desktop.clickTwips(drill, drillHeader.x, drillHeader.y, drillHeight);
     QVERIFY2(desktop.waitUntilActive(drill), "a click did not bring the drill window back");
+    // The fourth operation kept over three seconds, a time its printed line must show.
     QTest::qWait(std::max(0, 3200 - int(fourth.elapsed())));
     const double fourthSeconds = fourth.elapsed() / 1000.0;
     playSeries(desktop, drill, answers.mid(3), false);
@@ -578,8 +570,10 @@ void TestEndToEnd::tallydownEndOfSeries()
     desktop.shot(QStringLiteral("2-question"));
     QVERIFY(desktop.waitUntilActive(box));
     // Escape answers nothing: the question stays until one of its buttons is pressed.
-    desktop.keys({QStringLiteral("Escape")});
-    QTest::qWait(1000);
+    // Tab after it moves the focus to the other button: once that shows, Escape has been handled.
+    const QImage asked = desktop.screen();
+    desktop.keys({QStringLiteral("Escape"), QStringLiteral("Tab")});
+    QVERIFY2(desktop.waitForChange(asked, desktop.geometry(box)), "neither Escape nor Tab changed the screen");
     QVERIFY2(desktop.count(question, pid) == 1, "Escape took the question away");
     desktop.keys({QStringLiteral("alt+n")});
     QVERIFY(desktop.waitUntilGone(question, pid));

@@ -248,24 +248,6 @@ const QList<Text> worksheetTexts{{9150, 2700, 1155, 375, QStringLiteral("12 eser
                                  {9000, 6630, 2835, 540, QStringLiteral("Cancella scheda"), true},
                                  {8940, 7590, 2925, 525, QStringLiteral("ESCI"), true}};
 
-// The screen once it has stopped changing: mutter and muffin fade and grow a window in as it is
-// mapped, and one read meanwhile is read dimmed and out of place.
-QString steadyShot(Desktop &desktop, const QString &name)
-{
-    QImage last;
-    QString file;
-    e2e::waitFor(
-        [&] {
-            file = desktop.shot(name);
-            const QImage now(file);
-            const bool steady = !now.isNull() && now == last;
-            last = now;
-            return steady;
-        },
-        5000);
-    return file;
-}
-
 // A click on a point of the window's client area in twips, at the scale the window was laid out at.
 void clickAt(Desktop &desktop, const Shown &window, int x, int y)
 {
@@ -679,7 +661,7 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
             desktop.shot(name);
             return shown;
         }
-        const QStringList unread = unreadTexts(steadyShot(desktop, name), shown, texts);
+        const QStringList unread = unreadTexts(desktop.steadyShot(name), shown, texts);
         if (!unread.isEmpty())
             problem = name + QStringLiteral(": ") + unread.join(QStringLiteral("; "));
         return shown;
@@ -700,8 +682,9 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
     const Shown drill = check(window, QStringLiteral("2-drill"), {11880, 8310}, drillTexts);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // The results window from the file menu's first entry.
+    QImage shown = desktop.screen();
     desktop.click(drill.id, QPoint(qRound(400 * drill.pixelsPerTwip), (drill.clientOrigin.y() - desktop.geometry(drill.id).y()) / 2));
-    QTest::qWait(300);
+    QVERIFY2(desktop.waitForChange(shown), "the click on the file menu opened nothing");
     desktop.keys({QStringLiteral("Down"), QStringLiteral("Return")});
     window = desktop.waitForWindow(resultsTitle, pid);
     QVERIFY2(!window.isEmpty(), qPrintable(desktop.output(pid)));
@@ -730,8 +713,9 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
     QVERIFY(desktop.waitUntilSteadilyActive(window));
     // The focus, which opens on the last option, goes on to the next group, so that its frame
     // does not lie over the caption.
+    shown = desktop.screen();
     desktop.keys({QStringLiteral("Tab")});
-    QTest::qWait(300);
+    QVERIFY2(desktop.waitForChange(shown), "Tab moved no focus in sight");
     check(window, QStringLiteral("5-worksheet"), {11910, 8340}, worksheetTexts);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     desktop.keys({QStringLiteral("alt+F4")});

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,7 +82,14 @@ private Q_SLOTS:
         const bool started = launcher.start(name);
         qputenv("PATH", oldPath);
         QVERIFY(!started);
-        QTest::qWait(300);
+        if (!pathEntry.isEmpty()) {
+            // A shell started detached after the refusal, as the launcher starts a companion: once
+            // its mark is there, the script on PATH, had the launcher started it, would have left its own.
+            const QString later = path.filePath(QStringLiteral("ran-later"));
+            QVERIFY(QProcess::startDetached(QStringLiteral("/bin/sh"),
+                                            {QStringLiteral("-c"), QStringLiteral("touch '%1'").arg(later)}));
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(later), 10000);
+        }
         QVERIFY(!QFileInfo::exists(mark));
     }
 

@@ -7,6 +7,7 @@
 // page, nothing of that print comes out later, and the next press prints. A paused queue and one
 // that takes no pages are named in the message.
 
+#include "platform/CupsJob.h"
 #include "platform/PrintMessages.h"
 #include "shell/ProgramVariant.h"
 #include "tests/support/FaultyPrintService.h"
@@ -14,6 +15,7 @@
 #include "tests/support/OpenPrintout.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/TemporaryHome.h"
+#include "tests/support/Waiting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -357,11 +359,14 @@ void TestPrintServiceFaults::runFault(bool stalled)
     QVERIFY2(left.isEmpty(), qPrintable(left + QStringLiteral("\nthe service saw: ") + operations));
     if (stalled) {
         // The stall is over and the service answers again: a worker still holding the page
-        // would send it now.
-        QElapsedTimer watched;
-        watched.start();
-        while (watched.elapsed() < lateWatchMs && pages().isEmpty())
-            QTest::qWait(200);
+        // would send it now. Once no worker is left and every connection has gone through and
+        // closed, all that was sent has reached the scheduler.
+        QVERIFY2(support::waitFor(
+                     [&] { return platform::runningPrintThreads() == 0 && m_faulty->openConnections() == 0; },
+                     lateWatchMs),
+                 qPrintable(QStringLiteral("%1 print threads, %2 connections left")
+                                .arg(platform::runningPrintThreads())
+                                .arg(m_faulty->openConnections())));
         QVERIFY2(m_cups.waitForJobs(10000), "a job came in after the message");
     }
     QVERIFY2(pages().isEmpty(), qPrintable(QStringLiteral("the page came out after its failure was shown: ")

@@ -176,17 +176,22 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
             keys << QString::number(i % 10) << QStringLiteral("Return") << (i < 10 ? QStringLiteral("Return") : QString());
         keys.removeAll(QString());
         desktop.keys(keys);
-        QTest::qWait(500);
-        desktop.clickTwips(drill, quadViewButton.x(), quadViewButton.y(), drillHeight);
-        printed = desktop.waitForWindow(window, pid);
+        // The view button shows once the tenth answer is handled: clicked until its window opens.
+        QVERIFY2(e2e::waitFor(
+                     [&] {
+                         desktop.clickTwips(drill, quadViewButton.x(), quadViewButton.y(), drillHeight);
+                         printed = desktop.waitForWindow(window, pid, 1000);
+                         return !printed.isEmpty();
+                     },
+                     15000),
+                 qPrintable(desktop.where(pid)));
         QVERIFY2(!printed.isEmpty(), qPrintable(desktop.titles(pid).join(QStringLiteral(", "))));
         QVERIFY(desktop.waitUntilSteadilyActive(printed));
         printButton = resultsPrint;
         printedHeight = resultsHeight;
     }
-    QTest::qWait(500);
     const QRect area = desktop.geometry(printed);
-    const QString before = desktop.shot(QStringLiteral("1-before"));
+    const QString before = desktop.steadyShot(QStringLiteral("1-before"), area);
     QVERIFY(!before.isEmpty());
 
     const QString messageTitle = told;
@@ -212,19 +217,26 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     while (!toldNow() && pressed.elapsed() < boundMs + roomMs + 5000) {
         const qint64 lookStarted = pressed.elapsed();
         bool minimised = false, restored = false;
+        // --sync returns once the window is unmapped, and once it is mapped and active again; then
+        // the screen is read until it shows the window as before, for two seconds at most.
         desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), printed},
                      &minimised);
-        QTest::qWait(150);
         desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), printed},
                      &restored);
-        QTest::qWait(400);
         const QRect areaDuring = desktop.geometry(printed);
-        const QString during = desktop.shot(QStringLiteral("2-while-the-service-stalls-%1").arg(looks + 1));
+        double alikeNow = 0;
+        e2e::waitFor(
+            [&] {
+                alikeNow = alike(before, area, desktop.shot(QStringLiteral("2-while-the-service-stalls-%1").arg(looks + 1)),
+                                 areaDuring);
+                return alikeNow > 0.97;
+            },
+            2000);
         longestLook = std::max(longestLook, pressed.elapsed() - lookStarted);
         if (toldNow())
             break;
         minimisedAndRestored = minimisedAndRestored && minimised && restored;
-        leastAlike = std::min(leastAlike, alike(before, area, during, areaDuring));
+        leastAlike = std::min(leastAlike, alikeNow);
         windowsDuring = std::min(windowsDuring, desktop.count(window, pid));
         shotAt = pressed.elapsed();
         ++looks;
@@ -235,7 +247,7 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("no message; windows: ") +
                                         desktop.titles(pid).join(QStringLiteral(", "))));
     // Seen at the end of a look at the latest: the bound holds with one look's time to spare.
-    QVERIFY2(answeredAt <= boundMs + roomMs + longestLook,
+    QVERIFY2(answeredAt <= boundMs + support::scaledMs(roomMs) + longestLook,
              qPrintable(QStringLiteral("the message came %1 ms after the press (a look takes %2 ms)")
                             .arg(answeredAt)
                             .arg(longestLook)));
@@ -259,11 +271,11 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     QVERIFY(waitForNewWindow(desktop, messageTitle, pid, titledBefore, 0).isEmpty());
 
     // The service answering again: nothing of the stalled page may come out.
+    // Once every connection the program made has gone through and closed, all that it sent has
+    // reached the scheduler: a page given up is never sent later, its thread only ends.
     faulty.release();
-    QElapsedTimer watched;
-    watched.start();
-    while (watched.elapsed() < lateWatchMs && pages().isEmpty())
-        QTest::qWait(200);
+    QVERIFY2(e2e::waitFor([&] { return faulty.openConnections() == 0; }, lateWatchMs),
+             qPrintable(faulty.operations().join(QStringLiteral(" | "))));
     QVERIFY(cups.waitForJobs(20000));
     QVERIFY2(pages().isEmpty(), qPrintable(QStringLiteral("the page came out after its failure was shown: ")
                                            + faulty.operations().join(QStringLiteral(" | "))));
@@ -280,7 +292,7 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     QVERIFY2(!again.isEmpty(), qPrintable(desktop.output(pid)));
     QVERIFY(desktop.waitUntilSteadilyActive(again));
     desktop.clickTwips(again, viewPupils.x(), viewPupils.y(), sheetHeight);
-    QTest::qWait(300);
+    desktop.steadyShot(QStringLiteral("5-viewed-again"), desktop.geometry(again));
     const QStringList offersBefore = windowsTitled(desktop, messageTitle, pid);
     faulty.arm({stalled, Fault::Stall, 0, 0});
     desktop.clickTwips(again, printPupils.x(), printPupils.y(), sheetHeight);
@@ -301,9 +313,9 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
                                + desktop.titles(pid).join(QStringLiteral(", "))));
     const QString problem = desktop.endProblem(pid);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    watched.restart();
-    while (watched.elapsed() < lateWatchMs && pages().isEmpty())
-        QTest::qWait(200);
+    // The program has ended: what it sent is all there will be.
+    QVERIFY2(e2e::waitFor([&] { return faulty.openConnections() == 0; }, lateWatchMs),
+             qPrintable(faulty.operations().join(QStringLiteral(" | "))));
     QVERIFY(cups.waitForJobs(20000));
     QVERIFY2(pages().isEmpty(), "a page came out after the program ended");
 }

@@ -21,6 +21,7 @@
 #include "shell/Session.h"
 #include "tests/support/MachinePrinter.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/Waiting.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -650,9 +651,9 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
     QCOMPARE(machine.dialogTitle, msg::serviceSilentSaveTitle());
     QVERIFY(QFileInfo(file).isFile());
     // The bound of a page, with room for a machine that other builds keep busy.
-    QVERIFY2(waited >= platform::printBoundMs - 100 && waited < platform::printBoundMs + 1500,
+    QVERIFY2(waited >= platform::printBoundMs - 100 && waited < platform::printBoundMs + support::scaledMs(1500),
              qPrintable(QStringLiteral("the press took %1 ms").arg(waited)));
-    QVERIFY2(longestGap < 250, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(longestGap)));
+    QVERIFY2(longestGap < support::scaledMs(250), qPrintable(QStringLiteral("the window stood still for %1 ms").arg(longestGap)));
     QVERIFY2(watched.paints - paintsBefore >= waited / 100,
              qPrintable(QStringLiteral("%1 paints in %2 ms").arg(watched.paints - paintsBefore).arg(waited)));
     QVERIFY(busyCursor);

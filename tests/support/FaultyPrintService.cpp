@@ -674,6 +674,12 @@ void FaultyPrintService::release()
     m_state->poke();
 }
 
+int FaultyPrintService::openConnections() const
+{
+    std::lock_guard lock(m_state->mutex);
+    return int(m_state->connections.size());
+}
+
 QStringList FaultyPrintService::operations() const
 {
     std::lock_guard lock(m_state->mutex);

@@ -56,6 +56,8 @@ public:
     // Stalled connections go on and a stopped scheduler is let go on (one to be killed is killed
     // when its time comes); nothing is armed any more.
     void release();
+    // The connections not yet closed on both sides; none once all that clients sent has gone on.
+    int openConnections() const;
     // The operations seen since the last arm(), oldest first ("Create-Job", "Send-Document 11264 bytes"...).
     QStringList operations() const;
 

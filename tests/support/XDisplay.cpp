@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XDisplay.h"
+#include "Waiting.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -45,7 +46,7 @@ QString startXDisplay(const std::function<QProcess *(const QStringList &)> &star
         if (!server)
             return {};
         // Ready once its socket takes a connection; a number already taken ends the server.
-        const QDeadlineTimer deadline(20000);
+        const QDeadlineTimer deadline(scaledMs(20000));
         while (!deadline.hasExpired() && server->state() != QProcess::NotRunning) {
             if (takesConnections(socket))
                 return QStringLiteral(":%1").arg(number);

@@ -10,6 +10,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/e2e/Processes.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/XDisplay.h"
 
 #include <QDir>
@@ -53,17 +54,7 @@ constexpr Spot resultsPrint{5970 + 2955 / 2, 6390 + 585 / 2};
 constexpr Spot sheetViewPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 210 + 270};
 constexpr Spot sheetPrintPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 840 + 270};
 
-template <typename Condition> bool waitFor(Condition condition, int milliseconds)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > milliseconds)
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
+using support::waitFor;
 
 bool near(QRgb a, const QColor &b, int tolerance = 3)
 {
@@ -187,9 +178,10 @@ public:
         if (!error.isEmpty())
             return error;
         // The compositor takes the pointer only once it has entered its window.
-        tool(m_outer, QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("1350"), QStringLiteral("1070")});
-        QTest::qWait(200);
-        tool(m_outer, QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("1270"), QStringLiteral("600")});
+        tool(m_outer, QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1350"), QStringLiteral("1070")});
+        tool(m_outer, QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1270"), QStringLiteral("600")});
         // Weston's panel is drawn when the output is ready; mutter's output is black until a
         // window shows.
         if (compositor() == Compositor::Weston &&
@@ -342,7 +334,6 @@ public:
         tool(m_outer, QStringLiteral("xdotool"),
              {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("sleep"),
               QStringLiteral("0.2"), QStringLiteral("click"), QStringLiteral("1")});
-        QTest::qWait(300);
     }
 
     void doubleClick(QPoint at)
@@ -351,7 +342,6 @@ public:
              {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("sleep"),
               QStringLiteral("0.2"), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
               QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
-        QTest::qWait(300);
     }
 
     // A tool run on the XWayland display, as another client there.
@@ -385,8 +375,10 @@ public:
     {
         const QRect frame = xGeometry(window);
         const int menuBar = frame.height() - qRound(clientHeight / 15.0);
+        const QImage before = shot();
         click(frame.topLeft() + QPoint(20, menuBar / 2));
-        QTest::qWait(300);
+        // The keys go to the menu once it shows.
+        waitFor([&] { return shot() != before; }, 5000);
         keys({QStringLiteral("Up"), QStringLiteral("Return")});
     }
 
@@ -395,7 +387,17 @@ public:
     {
         QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QString::number(delay)};
         tool(m_outer, QStringLiteral("xdotool"), arguments + names);
-        QTest::qWait(300);
+    }
+
+    // Whether the X window is unmapped, as a minimised one is, within the time.
+    bool waitUntilUnmapped(const QString &window, int milliseconds = 5000) const
+    {
+        return waitFor(
+            [&] {
+                return !tool(m_xwayland, QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
+                            .contains("IsViewable");
+            },
+            milliseconds);
     }
 
     QString output(QProcess *process) const
@@ -779,8 +781,10 @@ private Q_SLOTS:
         }
 
         // Minimised and restored as a task bar does it (weston leaves it where it is).
-        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), working()});
-        QTest::qWait(700);
+        const QString minimised = working();
+        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), minimised});
+        if (!session.waitUntilUnmapped(minimised))
+            qInfo("the working window stayed mapped when minimised");
         session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), working()});
         VERIFY_STANDS(session, working(), "the working window restored is not in front");
         QVERIFY2(takesKey(session, working(), key), "the working window restored takes no keys");
@@ -801,8 +805,10 @@ private Q_SLOTS:
         QVERIFY(other->waitForFinished(5000));
 
         // The start window minimised, then the background clicked: it comes back.
-        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), start()});
-        QTest::qWait(700);
+        const QString startMinimised = start();
+        session.xTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), startMinimised});
+        if (!session.waitUntilUnmapped(startMinimised))
+            qInfo("the start window stayed mapped when minimised");
         bare = bareBackground(session.shot());
         QVERIFY2(bare, "no background beside the windows");
         session.click(*bare);
@@ -870,8 +876,9 @@ private Q_SLOTS:
 
         const auto bare = bareBackground(output);
         QVERIFY(bare);
+        // The click handled, the start window shows inactive: what it shows then is what it keeps.
         session.click(*bare);
-        QTest::qWait(700);
+        waitFor([&] { return session.shot() != output; }, 5000);
         output = session.shot(QStringLiteral("2-after-background-click"));
         // Inactive now, the window shows a few colours of its own otherwise; hidden, no more than the
         // pixels it shares with the background.
@@ -882,12 +889,17 @@ private Q_SLOTS:
         session.click(place + QPoint(startContent.width() - 40, startContent.height() - 12));
         const QImage before = session.shot();
         session.keys({QStringLiteral("Tab"), QStringLiteral("space")});
-        QTest::qWait(1500);
-        output = session.shot(QStringLiteral("3-drill-window"));
         int changed = 0;
-        for (int y = 0; y < outputHeight; y += 2)
-            for (int x = 0; x < outputWidth; x += 2)
-                changed += !near(output.pixel(x, y), QColor(before.pixel(x, y)), 8);
+        waitFor(
+            [&] {
+                output = session.shot(QStringLiteral("3-drill-window"));
+                changed = 0;
+                for (int y = 0; y < outputHeight; y += 2)
+                    for (int x = 0; x < outputWidth; x += 2)
+                        changed += !near(output.pixel(x, y), QColor(before.pixel(x, y)), 8);
+                return changed * 4 > 800 * 570 / 4;
+            },
+            10000);
         // A quarter of the drill window's pixels at least, wherever the compositor put it.
         QVERIFY2(changed * 4 > 800 * 570 / 4, qPrintable(QStringLiteral("%1 pixels changed").arg(changed * 4)));
         QVERIFY2(drill->state() == QProcess::Running, qPrintable(session.output(drill)));
@@ -902,8 +914,9 @@ private Q_SLOTS:
         session.shot(QStringLiteral("4-start-over-drill"));
         // A range button: the drill window again, with the keyboard.
         const QPoint client = place + QPoint(0, startContent.height() - qRound(startHeight / 15.0));
+        const QImage startInFront = session.shot();
         session.click(client + QPoint(qRound(startCommand1.x / 15.0), qRound(startCommand1.y / 15.0)));
-        QTest::qWait(1000);
+        QVERIFY2(waitFor([&] { return session.shot() != startInFront; }, 5000), "the range button changed nothing");
         session.shot(QStringLiteral("5-drill-again"));
         QVERIFY2(outputTakesKey(session, QStringLiteral("8")), "the drill window brought back by a range button takes no keys");
 
