@@ -45,10 +45,10 @@ if [[ -z ${ACCESSIBILITY_WORK:-} ]]; then
 fi
 
 work=$ACCESSIBILITY_WORK
-openbox --sm-disable >"$work/wm.log" 2>&1 </dev/null &
-wm=$!
+source "$here/../support/xvfb.sh"
+start_window_manager "$work/wm.log" || { echo "FAIL: openbox did not start: $(cat "$work/wm.log")"; exit 1; }
+wm=$wm_pid
 trap 'kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
 
 status=0
 if [[ ${1:-} == --orca ]]; then

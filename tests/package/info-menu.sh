@@ -46,15 +46,20 @@ gone() {
 
 # pressinfo WINDOW: "?" is the menu bar's entry after FILE. Opening FILE and moving right
 # highlights it; a click in the middle of the highlight presses it, wherever the fonts put it.
-# A slow machine may miss the first try: the menu is closed and opened again, waiting longer.
+# Each step is taken once the screen shows the one before; should no highlight show, the menu
+# is closed and opened again.
 pressinfo() {
-  local x y spot attempt
+  local x y spot attempt sum
   eval "$(xdotool getwindowgeometry --shell "$1")"
   for attempt in 1 2 3 4; do
+    sum=$(screen_sum)
     xdotool mousemove "$((X + 20))" "$((Y + 10))" click 1
-    sleep "$attempt"
+    wait_change "$sum" || true
+    wait_steady || true
+    sum=$(screen_sum)
     xdotool key Right
-    sleep "$attempt"
+    wait_change "$sum" || true
+    wait_steady || true
     import -window "$1" "$work/menubar.png"
     spot=$(convert "$work/menubar.png" -crop "${WIDTH}x40+0+0" txt:- |
            awk -F'[,:]' 'toupper($0) ~ /#308CC6/ { sx += $1; sy += $2; n++ } END { if (n) printf "%d %d", sx / n, sy / n }')
@@ -63,8 +68,9 @@ pressinfo() {
       xdotool mousemove --window "$1" "$x" "$y" click 1
       return 0
     fi
+    sum=$(screen_sum)
     xdotool key Escape
-    sleep 0.5
+    wait_change "$sum" || true
   done
   fail "no highlighted entry in the menu bar after FILE"
 }
@@ -81,25 +87,26 @@ ocr() {
 "$programs/tallyquad" >"$work/tallyquad.log" 2>&1 </dev/null &
 pids+=($!)
 start=$(waitfor Zentora) || fail "tallyquad's start window never appeared: $(cat "$work/tallyquad.log")"
-sleep 0.5
+wait_steady "$start" || true
 pressinfo "$start"
 info=$(waitfor "Informazioni su Aritmetica a scuola") || {
   import -window root "$shots/info-menu-failed.png"
   fail "\"?\" opened no information window (screen in $shots/info-menu-failed.png)"
 }
-sleep 1
+wait_steady "$info" || true
 text=$(ocr "$shots/info-window.png" "$info")
 for expected in "Come lavora l'alunno" "Zentora esercizi" "Varido schede" "Che cosa si esercita"; do
   [[ $text == *"$expected"* ]] || fail "the information window does not show \"$expected\" ($shots/info-window.png): $text"
 done
 echo "ok: \"?\" opened the information window ($shots/info-window.png)"
-xdotool windowfocus "$info"
-sleep 0.5
+info_pid=$(xdotool getwindowpid "$info")
+xdotool windowfocus --sync "$info"
 xdotool key Escape
 gone "Informazioni su Aritmetica a scuola" || fail "Escape did not close the information window"
 # The information program writes where the program that started it does; a sanitizer build
 # reports there when it ends.
-sleep 1
+for _ in $(seq "$(polls 10)"); do kill -0 "$info_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$info_pid" 2>/dev/null && fail "the information program went on once its window closed"
 if grep -q -E "Sanitizer|runtime error" "$work/tallyquad.log"; then cp "$work/tallyquad.log" "$shots/info-menu-tallyquad.log"; fail "sanitizer report in $shots/info-menu-tallyquad.log"; fi
 kill "${pids[-1]}"; wait "${pids[-1]}" 2>/dev/null || true
 
@@ -110,7 +117,7 @@ ln -s "$programs/qolbex.exe" "$work/path/qolbex.exe"
 PATH=$work/path:$PATH "$work/alone/tallyquad" >"$work/alone.log" 2>&1 </dev/null &
 pids+=($!)
 start=$(waitfor Zentora) || fail "the copied tallyquad never showed its start window"
-sleep 0.5
+wait_steady "$start" || true
 pressinfo "$start"
 waitfor Zentora >/dev/null
 # The message box carries the program's title too: wait until a second window of that name shows.
@@ -118,7 +125,9 @@ for _ in $(seq 600); do
   (( $(xdotool search --onlyvisible --name '^Zentora$' 2>/dev/null | wc -l) >= 2 )) && break
   sleep 0.05
 done
-sleep 1
+# The message shows only when the start was refused, and then nothing was started: painted, it
+# is read, and no information window may be there beside it.
+wait_steady || true
 [[ -z $(xdotool search --onlyvisible --name "^Informazioni su Aritmetica a scuola\$" 2>/dev/null) ]] ||
   fail "the information program was started from PATH"
 text=$(ocr "$shots/info-missing.png")
