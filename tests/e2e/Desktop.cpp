@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Desktop.h"
 
-#include "tests/support/XDisplay.h"
-
-#include "Processes.h"
+#include "tests/support/VirtualDesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,25 +21,15 @@ QString buildDir()
                                      : QString::fromLocal8Bit(fromEnvironment);
 }
 
-QString readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLocal8Bit(file.readAll());
-}
-
 } // namespace
 
 Desktop::Desktop(const QString &screenshotFolder)
-    : m_work(QDir::tempPath() + QStringLiteral("/e2e-XXXXXX")), m_shots(screenshotFolder)
+    : m_work(QDir::tempPath() + QStringLiteral("/e2e-XXXXXX")), m_shots(screenshotFolder),
+      m_desktop(std::make_unique<support::VirtualDesktop>(m_work.path()))
 {
 }
 
-Desktop::~Desktop()
-{
-    endNewestFirst(m_processes);
-}
+Desktop::~Desktop() = default;
 
 QString Desktop::shotsFolder(const QString &scenario)
 {
@@ -50,63 +38,22 @@ QString Desktop::shotsFolder(const QString &scenario)
     return path;
 }
 
-namespace {
-
-struct WindowManager
-{
-    const char *name;
-    QStringList arguments;
-    const char *packages; // where Debian has it and what it needs to start
-};
-
-// Each as its desktop starts it, with no compositing where it can do without, without a session manager.
-const std::vector<WindowManager> &knownWindowManagers()
-{
-    static const std::vector<WindowManager> all{
-        {"openbox", {QStringLiteral("--sm-disable")}, "openbox"},
-        {"xfwm4", {QStringLiteral("--compositor=off")}, "xfwm4"},
-        {"kwin_x11", {QStringLiteral("--replace")}, "kwin-x11"},
-        {"mutter", {QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")}, "mutter"},
-        {"marco", {QStringLiteral("--replace"), QStringLiteral("--no-composite")}, "marco, mate-settings-daemon-common"},
-        {"muffin", {QStringLiteral("--replace"), QStringLiteral("--sm-disable")}, "muffin, cinnamon-settings-daemon"},
-    };
-    return all;
-}
-
-const WindowManager *findWindowManager(const QString &name)
-{
-    for (const WindowManager &known : knownWindowManagers())
-        if (name == QLatin1String(known.name))
-            return &known;
-    return nullptr;
-}
-
-} // namespace
-
 QStringList Desktop::windowManagers()
 {
-    QStringList names;
-    for (const WindowManager &known : knownWindowManagers())
-        names << QString::fromLatin1(known.name);
-    return names;
+    return support::VirtualDesktop::windowManagers();
 }
 
 QString Desktop::missingTools(const QString &windowManager)
 {
-    const WindowManager *wm = findWindowManager(windowManager);
-    if (!wm)
-        return QStringLiteral("no such window manager: ") + windowManager;
+    if (const QString missing = support::VirtualDesktop::missingTools(windowManager); !missing.isEmpty())
+        return missing;
     QStringList missing;
-    for (const char *program : {"Xvfb", "xdotool", "xprop", "xwininfo", "import", "xmessage"})
+    for (const char *program : {"xdotool", "xwininfo", "import", "xmessage"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
             missing << QString::fromLatin1(program);
-    if (QStandardPaths::findExecutable(windowManager).isEmpty())
-        missing << windowManager;
     if (!missing.isEmpty())
         return QStringLiteral("missing on this machine: ") + missing.join(u' ') +
-               QStringLiteral(" (packages xvfb, xdotool, x11-utils, imagemagick, %1)").arg(QLatin1String(wm->packages));
-    if (windowManager != QLatin1String("openbox") && QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
-        return windowManager + QStringLiteral(" wants a session bus: dbus-daemon is missing (package dbus-daemon)");
+               QStringLiteral(" (packages xdotool, x11-utils, imagemagick)");
     return {};
 }
 
@@ -114,16 +61,10 @@ QString Desktop::start()
 {
     if (!m_work.isValid())
         return QStringLiteral("no temporary folder: ") + m_work.errorString();
-    QDir work(m_work.path());
-    work.mkpath(QStringLiteral("home"));
-    work.mkpath(QStringLiteral("runtime"));
-    work.mkpath(QStringLiteral("logs"));
-    QFile::setPermissions(work.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QDir().mkpath(m_shots);
 
     // The programs as a teacher installs them, not as they lie in the build tree.
-    m_prefix = work.filePath(QStringLiteral("prefix"));
+    m_prefix = QDir(m_work.path()).filePath(QStringLiteral("prefix"));
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(QStringLiteral(E2E_CMAKE),
@@ -132,73 +73,10 @@ QString Desktop::start()
         install.exitCode() != 0)
         return QStringLiteral("cmake --install failed: ") + QString::fromLocal8Bit(install.readAll());
 
-    // A server that resets when its last client leaves would drop a client connecting just then:
-    // the checks below come and go before the window manager stays.
-    const QString xvfbLog = work.filePath(QStringLiteral("logs/Xvfb.log"));
-    m_display = support::startXDisplay(
-        [&](const QStringList &display) {
-            auto xvfb = std::make_unique<QProcess>();
-            xvfb->setChildProcessModifier(endWithParent);
-            xvfb->setStandardErrorFile(xvfbLog);
-            xvfb->start(QStringLiteral("Xvfb"),
-                        display + QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
-                                              QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-                                              QStringLiteral("tcp"), QStringLiteral("-noreset")});
-            QProcess *x = xvfb.get();
-            m_pids.push_back(x->processId());
-            m_processes.push_back(std::move(xvfb));
-            m_logs.push_back(xvfbLog);
-            return x;
-        },
-        [](QProcess *x) {
-            x->kill();
-            x->waitForFinished(5000);
-        },
-        {});
-    if (m_display.isEmpty())
-        return QStringLiteral("Xvfb did not start: ") + readAll(xvfbLog);
-
-    const WindowManager *known = findWindowManager(m_windowManager);
-    if (!known)
-        return QStringLiteral("no such window manager: ") + m_windowManager;
-    // The desktops' window managers want a session bus, and the services it starts for them want
-    // this display and this desktop's home: a bus of the desktop's own, which ends with it (a
-    // dbus-run-session ended from outside leaves its bus and its child running).
-    if (m_windowManager != QLatin1String("openbox")) {
-        QProcess *bus = startProcess(QStringLiteral("dbus-daemon"),
-                                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")},
-                                     QStringLiteral("dbus"));
-        const QString busLog = m_logs.back();
-        QString address;
-        waitFor(
-            [&] {
-                // Its address is its output's first line, in the log.
-                const QString out = readAll(busLog);
-                address = out.section(u'\n', 0, 0);
-                return (out.contains(u'\n') && address.startsWith(QLatin1String("unix:"))) ||
-                       bus->state() == QProcess::NotRunning;
-            },
-            20000);
-        if (!address.startsWith(QLatin1String("unix:")))
-            return QStringLiteral("the session bus did not start: ") + readAll(busLog);
-        m_bus = address.trimmed();
-    }
-    const QProcess *wm = startProcess(m_windowManager, known->arguments, m_windowManager);
-    const QString wmLog = m_logs.back();
-    // A minute: under a parallel build the window manager took more than twenty seconds.
-    if (!waitFor(
-            [this, wm] {
-                return wm->state() == QProcess::NotRunning ||
-                       tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                           .contains("window id");
-            },
-            60000) ||
-        wm->state() == QProcess::NotRunning)
-        return QStringLiteral("the window manager did not start (%1): ")
-                   .arg(wm->state() == QProcess::NotRunning ? QStringLiteral("it ended with %1").arg(wm->exitCode())
-                                                            : QStringLiteral("no answer in %1 s").arg(support::scaledMs(60000) / 1000)) +
-               readAll(wmLog);
+    m_desktop->setScreen(m_screen, 96);
+    m_desktop->setWindowManager(m_windowManager);
+    if (const QString error = m_desktop->start(); !error.isEmpty())
+        return error;
     // On a busy machine the first key sent to a new server is now and then lost (alt+F4 went
     // unseen in about one run in five under full load, the second press always worked): a key
     // that nothing acts on goes first.
@@ -226,16 +104,12 @@ QString Desktop::start()
 
 QString Desktop::home() const
 {
-    return QDir(m_work.path()).filePath(QStringLiteral("home"));
+    return m_desktop->home();
 }
 
 QProcessEnvironment Desktop::environment() const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), m_display);
-    environment.insert(QStringLiteral("HOME"), home());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
-                       QDir(m_work.path()).filePath(QStringLiteral("runtime")));
+    QProcessEnvironment environment = m_desktop->environment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     // In a sanitizer build a leak ends a program with an error; the system's own libraries' are
     // not the suite's to mend.
@@ -243,16 +117,8 @@ QProcessEnvironment Desktop::environment() const
     const QString leaks = environment.value(QStringLiteral("LSAN_OPTIONS"));
     environment.insert(QStringLiteral("LSAN_OPTIONS"),
                        leaks.isEmpty() ? suppressions : leaks + u':' + suppressions);
-    for (const char *name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER", "XAUTHORITY",
-                             "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "XDG_CONFIG_HOME",
-                             "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CURRENT_DESKTOP"})
+    for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
         environment.remove(QString::fromLatin1(name));
-    // The window managers' settings at their defaults, kept in memory: nothing written anywhere.
-    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-    if (m_bus.isEmpty())
-        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    else
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus);
     if (m_scale != 1)
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(m_scale));
     if (m_fontDpi > 0)
@@ -262,21 +128,8 @@ QProcessEnvironment Desktop::environment() const
 
 QProcess *Desktop::startProcess(const QString &program, const QStringList &arguments, const QString &logName)
 {
-    auto process = std::make_unique<QProcess>();
-    process->setChildProcessModifier(endWithParent);
-    process->setProcessEnvironment(environment());
-    process->setWorkingDirectory(home());
-    process->setStandardInputFile(QProcess::nullDevice());
-    const QString log =
-        QDir(m_work.path()).filePath(QStringLiteral("logs/%1-%2.log").arg(logName).arg(m_processes.size()));
-    process->setStandardOutputFile(log);
-    process->setStandardErrorFile(log, QIODevice::Append);
-    process->start(program, arguments);
-    process->waitForStarted(support::scaledMs(10000));
-    QProcess *started = process.get();
-    m_pids.push_back(started->processId());
-    m_processes.push_back(std::move(process));
-    m_logs.push_back(log);
+    QProcess *started = m_desktop->startProcess(program, arguments, environment(), logName);
+    m_started.push_back({started->processId(), started});
     return started;
 }
 
@@ -287,14 +140,11 @@ qint64 Desktop::launch(const QString &program, const QStringList &arguments, boo
     return process->state() == QProcess::Running ? process->processId() : 0;
 }
 
-const QProcess *Desktop::find(qint64 pid, QString *log) const
+const QProcess *Desktop::find(qint64 pid) const
 {
-    for (std::size_t i = 0; i < m_processes.size(); ++i)
-        if (pid && m_pids[i] == pid) {
-            if (log)
-                *log = m_logs[i];
-            return m_processes[i].get();
-        }
+    for (const Started &started : m_started)
+        if (pid && started.pid == pid)
+            return started.process;
     return nullptr;
 }
 
@@ -306,8 +156,7 @@ bool Desktop::waitUntilEnded(qint64 pid, int milliseconds)
 
 QString Desktop::endProblem(qint64 pid) const
 {
-    QString log;
-    const QProcess *process = find(pid, &log);
+    const QProcess *process = find(pid);
     if (!process)
         return QStringLiteral("never started");
     if (process->state() != QProcess::NotRunning)
@@ -318,19 +167,18 @@ QString Desktop::endProblem(qint64 pid) const
         .arg(process->exitStatus() == QProcess::CrashExit ? QStringLiteral("signal")
                                                           : QStringLiteral("status"))
         .arg(process->exitCode())
-        .arg(readAll(log).right(3000));
+        .arg(m_desktop->output(process).right(3000));
 }
 
 QString Desktop::output(qint64 pid) const
 {
-    QString log;
-    return find(pid, &log) ? readAll(log) : QString();
+    const QProcess *process = find(pid);
+    return process ? m_desktop->output(process) : QString();
 }
 
 QString Desktop::where(qint64 pid) const
 {
-    QString log;
-    const QProcess *process = find(pid, &log);
+    const QProcess *process = find(pid);
     if (!process)
         return QStringLiteral("the program never started");
     QString state;
@@ -342,7 +190,7 @@ QString Desktop::where(qint64 pid) const
         state = QStringLiteral("the program ended with status %1").arg(process->exitCode());
     const QStringList shown = titles(pid);
     state += shown.isEmpty() ? QStringLiteral("; no window") : QStringLiteral("; its windows: \"%1\"").arg(shown.join(QStringLiteral("\", \"")));
-    const QString written = readAll(log).right(3000);
+    const QString written = m_desktop->output(process).right(3000);
     state += written.isEmpty() ? QStringLiteral("; it wrote nothing") : QStringLiteral("; it wrote:\n") + written;
     return state;
 }
@@ -351,7 +199,7 @@ QByteArray Desktop::tool(const QString &program, const QStringList &arguments, b
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.insert(QStringLiteral("DISPLAY"), m_desktop->display());
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments);
@@ -533,7 +381,7 @@ void Desktop::clickScreen(QPoint pixels)
 
 QImage Desktop::screen() const
 {
-    if (m_display.isEmpty())
+    if (m_desktop->display().isEmpty())
         return {};
     const QString file = QDir(m_work.path()).filePath(QStringLiteral("screen.png"));
     bool ok = false;
@@ -576,7 +424,7 @@ QString Desktop::steadyShot(const QString &name, const QRect &area, int millisec
 
 QString Desktop::shot(const QString &name) const
 {
-    if (m_display.isEmpty())
+    if (m_desktop->display().isEmpty())
         return {};
     const QString file = QDir(m_shots).filePath(name + QStringLiteral(".png"));
     bool ok = false;

@@ -16,11 +16,15 @@
 #include <memory>
 #include <vector>
 
+namespace support {
+class VirtualDesktop;
+}
+
 namespace e2e {
 
-// A desktop of the test's own: a virtual X display with a window manager, the programs installed
-// from the build directory into a scratch prefix, and a person's keys and clicks sent from outside
-// the programs with xdotool. Everything it starts ends with it, newest first; the children also
+// A desktop of the test's own: a virtual X display with a window manager (support::VirtualDesktop),
+// the programs installed from the build directory into a scratch prefix, and a person's keys and
+// clicks sent from outside the programs with xdotool. Everything it starts ends with it, newest first; the children also
 // end if the test process dies.
 class Desktop
 {
@@ -118,17 +122,19 @@ private:
 
     QTemporaryDir m_work;
     QString m_shots;
-    QString m_display;
+    std::unique_ptr<support::VirtualDesktop> m_desktop; // the display and the window manager
     QString m_prefix;
     QSize m_screen{1280, 1024};
     double m_scale = 1;
     int m_fontDpi = 0;
     QString m_windowManager = QStringLiteral("openbox");
-    QString m_bus; // the session bus's address, where the desktop has one
-    std::vector<std::unique_ptr<QProcess>> m_processes;
-    std::vector<QString> m_logs;
-    std::vector<qint64> m_pids; // QProcess forgets the id once the process has ended
-    const QProcess *find(qint64 pid, QString *log = nullptr) const;
+    struct Started
+    {
+        qint64 pid; // QProcess forgets the id once the process has ended
+        const QProcess *process;
+    };
+    std::vector<Started> m_started;
+    const QProcess *find(qint64 pid) const;
 };
 
 // Waits on a condition, its limit scaled for a slower machine (tests/support/Waiting.h).

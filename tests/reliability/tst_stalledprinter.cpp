@@ -150,6 +150,14 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     error = desktop.start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const auto pages = [&cups] { return cups.finishedPdfs(QString()); };
+    const auto jobsLeft = [&] {
+        QByteArray jobs;
+        cups.client(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-l"),
+                                               QStringLiteral("-o")},
+                    &jobs);
+        return QStringLiteral("jobs left: %1; the service saw: %2")
+            .arg(QString::fromLocal8Bit(jobs), faulty.operations().join(QStringLiteral(" | ")));
+    };
 
     const qint64 pid = desktop.launch(program);
     const QString start = desktop.waitForWindow(printout == Printout::Worksheet ? beneath : QStringLiteral("Zentora"), pid);
@@ -223,10 +231,11 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
                      &minimised);
         desktop.tool(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), printed},
                      &restored);
-        const QRect areaDuring = desktop.geometry(printed);
+        // The window's place read each time too: the window manager may still be putting it back.
         double alikeNow = 0;
         e2e::waitFor(
             [&] {
+                const QRect areaDuring = desktop.geometry(printed);
                 alikeNow = alike(before, area, desktop.shot(QStringLiteral("2-while-the-service-stalls-%1").arg(looks + 1)),
                                  areaDuring);
                 return alikeNow > 0.97;
@@ -276,7 +285,7 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     faulty.release();
     QVERIFY2(e2e::waitFor([&] { return faulty.openConnections() == 0; }, lateWatchMs),
              qPrintable(faulty.operations().join(QStringLiteral(" | "))));
-    QVERIFY(cups.waitForJobs(20000));
+    QVERIFY2(cups.waitForJobs(20000), qPrintable(jobsLeft()));
     QVERIFY2(pages().isEmpty(), qPrintable(QStringLiteral("the page came out after its failure was shown: ")
                                            + faulty.operations().join(QStringLiteral(" | "))));
     if (printout != Printout::Worksheet)
@@ -316,7 +325,7 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     // The program has ended: what it sent is all there will be.
     QVERIFY2(e2e::waitFor([&] { return faulty.openConnections() == 0; }, lateWatchMs),
              qPrintable(faulty.operations().join(QStringLiteral(" | "))));
-    QVERIFY(cups.waitForJobs(20000));
+    QVERIFY2(cups.waitForJobs(20000), qPrintable(jobsLeft()));
     QVERIFY2(pages().isEmpty(), "a page came out after the program ended");
 }
 

@@ -9,9 +9,8 @@
 
 #include "tests/support/PdfText.h"
 #include "tests/support/PrivateCups.h"
-#include "tests/e2e/Processes.h"
 #include "tests/support/Waiting.h"
-#include "tests/support/XDisplay.h"
+#include "tests/support/VirtualDesktop.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -123,12 +122,11 @@ Compositor chosenCompositor()
 class WaylandSession
 {
 public:
-    explicit WaylandSession(const QString &shots) : m_shots(shots)
+    explicit WaylandSession(const QString &shots) : m_shots(shots), m_desktop(m_dir.path())
     {
         QDir(m_shots).removeRecursively();
         QDir().mkpath(m_shots);
     }
-    ~WaylandSession() { e2e::endNewestFirst(m_processes); }
 
     static Compositor compositor() { return chosenCompositor(); }
 
@@ -152,31 +150,16 @@ public:
     {
         if (!m_dir.isValid())
             return QStringLiteral("no temporary folder");
-        m_runtime = m_dir.filePath(QStringLiteral("runtime"));
-        QDir().mkpath(m_runtime);
-        QFile::setPermissions(m_runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QDir().mkpath(m_dir.filePath(QStringLiteral("home")));
-
         // Larger than the compositor's window, so that the pointer can enter it from outside.
-        m_outer = support::startXDisplay(
-            [this](const QStringList &display) {
-                return startProcess(QStringLiteral("Xvfb"),
-                                    display + QStringList{QStringLiteral("-screen"), QStringLiteral("0"),
-                                                          QStringLiteral("1400x1100x24"), QStringLiteral("-nolisten"),
-                                                          QStringLiteral("tcp"), QStringLiteral("-noreset")},
-                                    {});
-            },
-            [](QProcess *x) {
-                x->kill();
-                x->waitForFinished(5000);
-            },
-            {});
-        if (m_outer.isEmpty())
-            return QStringLiteral("Xvfb did not start");
-
-        const QString error = compositor() == Compositor::Mutter ? startMutter() : startWeston();
-        if (!error.isEmpty())
+        m_desktop.setScreen({1400, 1100});
+        m_desktop.setCompositor(compositor() == Compositor::Mutter ? QStringLiteral("mutter") : QStringLiteral("weston"),
+                                {outputWidth, outputHeight}, m_socket);
+        if (const QString error = m_desktop.start(); !error.isEmpty())
             return error;
+        m_runtime = m_desktop.runtimeFolder();
+        m_outer = m_desktop.outerDisplay();
+        m_xwayland = m_desktop.display();
+        m_authority = m_desktop.xauthority();
         // The compositor takes the pointer only once it has entered its window.
         tool(m_outer, QStringLiteral("xdotool"),
              {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("1350"), QStringLiteral("1070")});
@@ -402,104 +385,15 @@ public:
 
     QString output(QProcess *process) const
     {
-        return QString::fromLocal8Bit(process->readAll());
+        return m_desktop.output(process);
     }
 
 private:
-    QString startWeston()
-    {
-        const QString log = m_dir.filePath(QStringLiteral("weston.log"));
-        QProcessEnvironment westonEnvironment = QProcessEnvironment::systemEnvironment();
-        westonEnvironment.insert(QStringLiteral("DISPLAY"), m_outer);
-        westonEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
-        westonEnvironment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        QProcess *weston = startProcess(
-            QStringLiteral("weston"),
-            {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--width=%1").arg(outputWidth),
-             QStringLiteral("--height=%1").arg(outputHeight), QStringLiteral("--use-pixman"),
-             QStringLiteral("--xwayland"), QStringLiteral("--socket=") + m_socket, QStringLiteral("--idle-time=0"),
-             QStringLiteral("--no-config"), QStringLiteral("--log=") + log},
-            westonEnvironment);
-        const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
-        const bool up = waitFor(
-            [&] {
-                if (weston->state() == QProcess::NotRunning)
-                    return true;
-                QFile file(log);
-                if (!file.open(QIODevice::ReadOnly))
-                    return false;
-                const auto match = listening.match(QString::fromLocal8Bit(file.readAll()));
-                if (match.hasMatch())
-                    m_xwayland = match.captured(1);
-                return !m_xwayland.isEmpty() && QFileInfo::exists(m_runtime + u'/' + m_socket);
-            },
-            20000);
-        if (!up || weston->state() == QProcess::NotRunning) {
-            QFile file(log);
-            file.open(QIODevice::ReadOnly);
-            return QStringLiteral("weston did not start:\n") + QString::fromLocal8Bit(file.readAll()) +
-                   QString::fromLocal8Bit(weston->readAll());
-        }
-        return {};
-    }
-
-    // Mutter nested in the virtual display, on a session bus of its own; XWayland, which it starts
-    // at once, takes an authority file of mutter's making.
-    QString startMutter()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
-        QProcess *bus = startProcess(QStringLiteral("dbus-daemon"),
-                                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")},
-                                     environment);
-        if (!waitFor([&] { return bus->canReadLine() || bus->state() == QProcess::NotRunning; }, 10000) ||
-            !bus->canReadLine())
-            return QStringLiteral("no session bus: ") + QString::fromLocal8Bit(bus->readAll());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLocal8Bit(bus->readLine().trimmed()));
-        environment.insert(QStringLiteral("DISPLAY"), m_outer);
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("MUTTER_DEBUG_DUMMY_MODE_SPECS"),
-                           QStringLiteral("%1x%2").arg(outputWidth).arg(outputHeight));
-        QProcess *mutter = startProcess(QStringLiteral("mutter"),
-                                        {QStringLiteral("--wayland"), QStringLiteral("--nested"), QStringLiteral("--sm-disable"),
-                                         QStringLiteral("--wayland-display=") + m_socket},
-                                        environment);
-        const QRegularExpression listening(QStringLiteral("Using public X11 display (:\\d+)"));
-        QString log;
-        const bool up = waitFor(
-            [&] {
-                if (mutter->state() == QProcess::NotRunning)
-                    return true;
-                log += QString::fromLocal8Bit(mutter->readAll());
-                const auto match = listening.match(log);
-                if (match.hasMatch())
-                    m_xwayland = match.captured(1);
-                const QStringList authority =
-                    QDir(m_runtime).entryList({QStringLiteral(".mutter-Xwaylandauth.*")}, QDir::Files | QDir::Hidden);
-                if (!authority.isEmpty())
-                    m_authority = QDir(m_runtime).filePath(authority.first());
-                return !m_xwayland.isEmpty() && !m_authority.isEmpty() && QFileInfo::exists(m_runtime + u'/' + m_socket) &&
-                       !tool(m_xwayland, QStringLiteral("xwininfo"), {QStringLiteral("-root")}).isEmpty();
-            },
-            20000);
-        if (!up || mutter->state() == QProcess::NotRunning)
-            return QStringLiteral("mutter did not start:\n") + log + QString::fromLocal8Bit(mutter->readAll());
-        return {};
-    }
-
     QProcess *startProcess(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
     {
-        auto process = std::make_unique<QProcess>();
-        process->setChildProcessModifier(e2e::endWithParent);
-        if (!environment.isEmpty())
-            process->setProcessEnvironment(environment);
-        if (program != QLatin1String("Xvfb"))
-            process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(program, arguments);
-        process->waitForStarted(10000);
-        m_processes.push_back(std::move(process));
-        return m_processes.back().get();
+        return m_desktop.startProcess(program, arguments,
+                                      environment.isEmpty() ? QProcessEnvironment::systemEnvironment() : environment,
+                                      QFileInfo(program).fileName());
     }
 
     QByteArray tool(const QString &display, const QString &program, const QStringList &arguments) const
@@ -517,12 +411,12 @@ private:
 
     QTemporaryDir m_dir;
     QString m_shots;
+    support::VirtualDesktop m_desktop; // Xvfb, the compositor and every process started here
     QString m_runtime;
     QString m_socket = QStringLiteral("aritmetica-wayland");
     QString m_outer;
     QString m_xwayland;
     QString m_authority;
-    std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
 // The background covers the output but for the panel: its colour at the corners.

@@ -9,7 +9,7 @@
 #include <sys/prctl.h>
 #include <vector>
 
-namespace e2e {
+namespace support {
 
 // A child that outlives a test killed on time-out would keep its display or its program open.
 inline void endWithParent()
@@ -32,4 +32,4 @@ inline void endNewestFirst(std::vector<std::unique_ptr<QProcess>> &processes)
     }
 }
 
-} // namespace e2e
+} // namespace support
