@@ -379,6 +379,18 @@ void Desktop::clickScreen(QPoint pixels)
           QStringLiteral("click"), QStringLiteral("1")});
 }
 
+namespace {
+bool oneColour(const QImage &image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
+}
+} // namespace
+
 QImage Desktop::screen() const
 {
     if (m_desktop->display().isEmpty())
@@ -414,7 +426,8 @@ QString Desktop::steadyShot(const QString &name, const QRect &area, int millisec
             QImage now(file);
             if (!area.isNull())
                 now = now.copy(area);
-            const bool steady = !now.isNull() && now == last;
+            // A window mapped and not yet painted shows one colour, as steady as a painted one.
+            const bool steady = !now.isNull() && now == last && !oneColour(now);
             last = now;
             return steady;
         },

@@ -101,7 +101,8 @@ public:
     // Saves the whole screen as NAME.png in the screenshot folder; returns the file, or empty.
     QString shot(const QString &name) const;
     // The same once the screen (or that area of it) has stopped changing, as the window manager
-    // fades and grows a window in and the program paints it; the last shot after `milliseconds`.
+    // fades and grows a window in and the program paints it, and shows more than one colour;
+    // the last shot after `milliseconds`.
     QString steadyShot(const QString &name, const QRect &area = {}, int milliseconds = 5000) const;
     // The screen as it is now, kept nowhere; null when it could not be read.
     QImage screen() const;
