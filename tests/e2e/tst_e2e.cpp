@@ -359,8 +359,7 @@ void TestEndToEnd::startWindows()
         const qint64 pid = desktop.launch(program);
         QVERIFY2(pid, qPrintable(program));
         const QString start = desktop.waitForWindow(title, pid);
-        QVERIFY2(!start.isEmpty(), qPrintable(program + QStringLiteral(": ") + describe(desktop.titles(pid)) +
-                                              desktop.output(pid)));
+        QVERIFY2(!start.isEmpty(), qPrintable(program + QStringLiteral(": no start window; ") + desktop.where(pid)));
         QVERIFY2(!desktop.waitForWindow(program, pid).isEmpty(),
                  qPrintable(program + QStringLiteral(": no background")));
         QCOMPARE(sorted(desktop.titles(pid)), sorted({program, title}));
@@ -423,7 +422,7 @@ void TestEndToEnd::tallyquadSeries()
 
     const qint64 pid = desktop.launch(QStringLiteral("tallyquad"));
     const QString start = desktop.waitForWindow(QStringLiteral("Zentora"), pid);
-    QVERIFY2(!start.isEmpty(), qPrintable(describe(desktop.titles(pid)) + desktop.output(pid)));
+    QVERIFY2(!start.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilActive(start));
 
     // The third kind of exercise (the result or a term, at random), then the first range.
@@ -436,7 +435,7 @@ void TestEndToEnd::tallyquadSeries()
     QVERIFY(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) == before; }, 5000));
     desktop.clickTwips(start, columnCommand1.x, columnCommand1.y, startHeight);
     const QString drill = desktop.waitForWindow(QStringLiteral("ESERCIZI SULLE Zentora"), pid);
-    QVERIFY2(!drill.isEmpty(), qPrintable(describe(desktop.titles(pid))));
+    QVERIFY2(!drill.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilActive(drill));
     desktop.shot(QStringLiteral("2-drill-window"));
 
@@ -460,7 +459,7 @@ void TestEndToEnd::tallyquadSeries()
 
     desktop.clickTwips(drill, quadViewButton.x, quadViewButton.y, drillHeight);
     QString results = desktop.waitForWindow(resultsTitle, pid);
-    QVERIFY2(!results.isEmpty(), qPrintable(describe(desktop.titles(pid))));
+    QVERIFY2(!results.isEmpty(), qPrintable(desktop.where(pid)));
     QCOMPARE(sorted(desktop.titles(pid)), sorted({QStringLiteral("tallyquad"), QStringLiteral("Zentora"),
                                                   QStringLiteral("ESERCIZI SULLE Zentora"), resultsTitle}));
     desktop.shot(QStringLiteral("5-results-window"));
@@ -556,11 +555,11 @@ void TestEndToEnd::tallydownEndOfSeries()
 
     const qint64 pid = desktop.launch(QStringLiteral("tallydown"));
     const QString start = desktop.waitForWindow(QStringLiteral("Millaro"), pid);
-    QVERIFY2(!start.isEmpty(), qPrintable(describe(desktop.titles(pid)) + desktop.output(pid)));
+    QVERIFY2(!start.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilActive(start));
     desktop.clickTwips(start, twoColumnsCommand1.x, twoColumnsCommand1.y, startHeight);
     const QString drill = desktop.waitForWindow(drillTitle, pid);
-    QVERIFY2(!drill.isEmpty(), qPrintable(describe(desktop.titles(pid))));
+    QVERIFY2(!drill.isEmpty(), qPrintable(desktop.where(pid)));
     desktop.shot(QStringLiteral("1-drill-window"));
 
     playSeries(desktop, drill, pupilsAnswers(40, 5, 10), false);
@@ -651,11 +650,11 @@ void TestEndToEnd::sheetquadSheets()
 
     const qint64 pid = desktop.launch(QStringLiteral("sheetquad"));
     const QString start = desktop.waitForWindow(startTitle, pid);
-    QVERIFY2(!start.isEmpty(), qPrintable(describe(desktop.titles(pid)) + desktop.output(pid)));
+    QVERIFY2(!start.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilActive(start));
     desktop.clickTwips(start, columnCommand1.x, columnCommand1.y, startHeight);
     const QString sheet = desktop.waitForWindow(sheetTitle, pid);
-    QVERIFY2(!sheet.isEmpty(), qPrintable(describe(desktop.titles(pid))));
+    QVERIFY2(!sheet.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilActive(sheet));
     desktop.shot(QStringLiteral("1-worksheet-window"));
 
@@ -751,11 +750,11 @@ void TestEndToEnd::sheetsplitSheets()
 
     const qint64 pid = desktop.launch(QStringLiteral("sheetsplit"));
     const QString start = desktop.waitForWindow(startTitle, pid);
-    QVERIFY2(!start.isEmpty(), qPrintable(describe(desktop.titles(pid)) + desktop.output(pid)));
+    QVERIFY2(!start.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilActive(start));
     desktop.clickTwips(start, splitCommand1.x, splitCommand1.y, startHeight);
     const QString sheet = desktop.waitForWindow(sheetTitle, pid);
-    QVERIFY2(!sheet.isEmpty(), qPrintable(describe(desktop.titles(pid))));
+    QVERIFY2(!sheet.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilActive(sheet));
     desktop.shot(QStringLiteral("1-worksheet-window"));
 

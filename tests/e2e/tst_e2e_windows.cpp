@@ -349,7 +349,7 @@ void TestWindowsEndToEnd::windowsInSight()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const qint64 pid = desktop.launch(QStringLiteral("tallyquad"));
     const QString start = desktop.waitForWindow(startTitle, pid);
-    QVERIFY2(!start.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!start.isEmpty(), qPrintable(desktop.where(pid)));
     const QString background = desktop.waitForWindow(QStringLiteral("tallyquad"), pid);
     QVERIFY2(!background.isEmpty(), "no background");
 
@@ -388,7 +388,7 @@ void TestWindowsEndToEnd::windowsInSight()
     // A range button opens the drill window in front, and the digits typed reach its answer box.
     desktop.clickTwips(start, command1X, command1Y, startHeight);
     const QString drill = desktop.waitForWindow(drillTitle, pid);
-    QVERIFY2(!drill.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!drill.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilSteadilyActive(drill));
     problem = inSight(desktop, drill, drillLooks, QStringLiteral("04-drill"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -480,7 +480,7 @@ void TestWindowsEndToEnd::windowsInSight()
     // program ends with it, closed by the window manager.
     desktop.clickTwips(start, command1X, command1Y, startHeight);
     const QString again = desktop.waitForWindow(drillTitle, pid);
-    QVERIFY2(!again.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!again.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilSteadilyActive(again));
     QVERIFY(desktop.activate(start));
     desktop.keys({QStringLiteral("alt+F4")});
@@ -513,7 +513,7 @@ void TestWindowsEndToEnd::worksheetWindowInSight()
     constexpr int exitX = 8940 + 2925 / 2, exitY = 7590 + 525 / 2;
     const qint64 pid = desktop.launch(QStringLiteral("sheetsplit"));
     const QString start = desktop.waitForWindow(title, pid);
-    QVERIFY2(!start.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!start.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY2(desktop.waitUntilSteadilyActive(start), qPrintable(desktop.title(desktop.activeWindow())));
     QString problem = inSight(desktop, start, sheetStartLooks, QStringLiteral("1-launch"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -524,7 +524,7 @@ void TestWindowsEndToEnd::worksheetWindowInSight()
 
     desktop.clickTwips(start, rangeX, rangeY, startHeight);
     const QString sheet = desktop.waitForWindow(sheetTitle, pid);
-    QVERIFY2(!sheet.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!sheet.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilSteadilyActive(sheet));
     problem = inSight(desktop, sheet, sheetLooks, QStringLiteral("2-worksheet"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -562,7 +562,7 @@ void TestWindowsEndToEnd::minimisedWindowsComeBack()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const qint64 pid = desktop.launch(QStringLiteral("tallyquad"));
     const QString start = desktop.waitForWindow(startTitle, pid);
-    QVERIFY2(!start.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!start.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilActive(start));
 
     // The start window minimised: a click on the background brings it back. A window manager
@@ -585,7 +585,7 @@ void TestWindowsEndToEnd::minimisedWindowsComeBack()
     // The drill window minimised: the range button brings it back, with a new series.
     desktop.clickTwips(start, command1X, command1Y, startHeight);
     const QString drill = desktop.waitForWindow(drillTitle, pid);
-    QVERIFY2(!drill.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!drill.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilSteadilyActive(drill));
     QVERIFY(minimise(desktop, drill));
     QVERIFY(desktop.activate(start));
@@ -671,13 +671,13 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
     // The drill program: the start window, the drill window, the results window.
     qint64 pid = desktop.launch(QStringLiteral("tallyquad"));
     QString window = desktop.waitForWindow(startTitle, pid);
-    QVERIFY2(!window.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!window.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilActive(window));
     Shown start = check(window, QStringLiteral("1-tallyquad-start"), startTwips, startTexts);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     clickAt(desktop, start, command1X, command1Y);
     window = desktop.waitForWindow(drillTitle, pid);
-    QVERIFY2(!window.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!window.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilSteadilyActive(window));
     const Shown drill = check(window, QStringLiteral("2-drill"), {11880, 8310}, drillTexts);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -687,7 +687,7 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
     QVERIFY2(desktop.waitForChange(shown), "the click on the file menu opened nothing");
     desktop.keys({QStringLiteral("Down"), QStringLiteral("Return")});
     window = desktop.waitForWindow(resultsTitle, pid);
-    QVERIFY2(!window.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!window.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilSteadilyActive(window));
     check(window, QStringLiteral("3-results"), {11910, 8340}, resultsTexts);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -703,13 +703,13 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
     // The worksheet program: its start window and the worksheet window.
     pid = desktop.launch(QStringLiteral("sheetquad"));
     window = desktop.waitForWindow(sheetStartTitle, pid);
-    QVERIFY2(!window.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!window.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilActive(window));
     start = check(window, QStringLiteral("4-sheetquad-start"), startTwips, startTexts);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     clickAt(desktop, start, command1X, command1Y);
     window = desktop.waitForWindow(worksheetTitle, pid);
-    QVERIFY2(!window.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!window.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilSteadilyActive(window));
     // The focus, which opens on the last option, goes on to the next group, so that its frame
     // does not lie over the caption.

@@ -161,7 +161,7 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
 
     const qint64 pid = desktop.launch(program);
     const QString start = desktop.waitForWindow(printout == Printout::Worksheet ? beneath : QStringLiteral("Zentora"), pid);
-    QVERIFY2(!start.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!start.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilActive(start));
     desktop.clickTwips(start, command1.x(), command1.y(), startHeight);
     QString printed;
@@ -169,7 +169,7 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     int printedHeight = 0;
     if (printout == Printout::Worksheet) {
         printed = desktop.waitForWindow(window, pid);
-        QVERIFY2(!printed.isEmpty(), qPrintable(desktop.output(pid)));
+        QVERIFY2(!printed.isEmpty(), qPrintable(desktop.where(pid)));
         QVERIFY(desktop.waitUntilSteadilyActive(printed));
         desktop.clickTwips(printed, viewPupils.x(), viewPupils.y(), sheetHeight);
         printButton = printPupils;
@@ -298,7 +298,7 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     QVERIFY(desktop.activate(start2));
     desktop.clickTwips(start2, command1.x(), command1.y(), startHeight);
     const QString again = desktop.waitForWindow(window, pid);
-    QVERIFY2(!again.isEmpty(), qPrintable(desktop.output(pid)));
+    QVERIFY2(!again.isEmpty(), qPrintable(desktop.where(pid)));
     QVERIFY(desktop.waitUntilSteadilyActive(again));
     desktop.clickTwips(again, viewPupils.x(), viewPupils.y(), sheetHeight);
     desktop.steadyShot(QStringLiteral("5-viewed-again"), desktop.geometry(again));
