@@ -635,7 +635,11 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
         if (clock.elapsed() > 200)
             shown.insert(watched.screen()->grabWindow(watched.winId(), 10, 10, 1, 1).toImage().pixel(0, 0));
     });
-    QTimer::singleShot(500, window, [&] { window->close(); });
+    qint64 closeAskedAt = -1;
+    QTimer::singleShot(500, window, [&] {
+        closeAskedAt = clock.elapsed();
+        window->close();
+    });
 
     QVERIFY(m_cups.pause());
     const int paintsBefore = watched.paints;
@@ -652,7 +656,7 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
     QVERIFY(QFileInfo(file).isFile());
     // The bound of a page, with room for a machine that other builds keep busy.
     QVERIFY2(waited >= platform::printBoundMs - 100 && waited < platform::printBoundMs + support::scaledMs(1500),
-             qPrintable(QStringLiteral("the press took %1 ms").arg(waited)));
+             qPrintable(QStringLiteral("the press took %1 ms (the close asked for at %2 ms)").arg(waited).arg(closeAskedAt)));
     QVERIFY2(longestGap < support::scaledMs(250), qPrintable(QStringLiteral("the window stood still for %1 ms").arg(longestGap)));
     QVERIFY2(watched.paints - paintsBefore >= waited / 100,
              qPrintable(QStringLiteral("%1 paints in %2 ms").arg(watched.paints - paintsBefore).arg(waited)));
