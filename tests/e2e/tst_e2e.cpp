@@ -4,7 +4,7 @@
 // the windows that exist, their titles, and the pages that the print service turned into PDF.
 // Each scenario leaves its screenshots and printed pages in the build directory under e2e/.
 
-#include "Desktop.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/Pages.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/ScreenReading.h"

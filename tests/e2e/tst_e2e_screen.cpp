@@ -4,7 +4,7 @@
 // shows, never from the program. A panel that draws nothing, or another operation than the one
 // the program judges, fails: the answer read from it is then judged wrong.
 
-#include "Desktop.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/Equation.h"
 #include "tests/support/ScreenReading.h"
 

@@ -4,7 +4,7 @@
 // program brings it forward, and on a screen smaller than the windows, or at a larger scale, every
 // window opening whole on it. The window manager is E2E_WINDOW_MANAGER's (openbox when unset).
 
-#include "Desktop.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/ScreenReading.h"
 
 #include <QColor>

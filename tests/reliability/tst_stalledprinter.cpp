@@ -10,7 +10,7 @@
 // stalled page comes out when the service answers again. The worksheet program's start window
 // closed during a stall the same way, and the program ending with a print still stalled.
 
-#include "tests/e2e/Desktop.h"
+#include "tests/support/Desktop.h"
 #include "platform/PrintMessages.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/FaultyPrintService.h"

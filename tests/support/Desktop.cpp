@@ -113,7 +113,7 @@ QProcessEnvironment Desktop::environment() const
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     // In a sanitizer build a leak ends a program with an error; the system's own libraries' are
     // not the suite's to mend.
-    const QString suppressions = QStringLiteral("suppressions=" E2E_SOURCE_DIR "/../lsan.supp");
+    const QString suppressions = QStringLiteral("suppressions=" E2E_SOURCE_DIR "/lsan.supp");
     const QString leaks = environment.value(QStringLiteral("LSAN_OPTIONS"));
     environment.insert(QStringLiteral("LSAN_OPTIONS"),
                        leaks.isEmpty() ? suppressions : leaks + u':' + suppressions);
