@@ -20,6 +20,15 @@ if [[ ${1:-} == --orca ]]; then
   command -v orca >/dev/null || skip "orca is missing (tools/setup installs it)"
 fi
 
+if [[ -z ${ACCESSIBILITY_WORK:-} && ${1:-} == --orca ]]; then
+  # Orca runs once per user on a machine and quits when it finds another of the user's: the
+  # Orca test of another build or clone waits for this one's turn, whatever CTest locks.
+  exec 9>"${TMPDIR:-/tmp}/aritmetica-orca-$(id -u).lock"
+  source "$here/../support/xvfb.sh"
+  turn=$(( $(polls 900) / 20 ))
+  flock -w "$turn" 9 || { echo "FAIL: another Orca of this user ran for more than $turn s"; exit 1; }
+fi
+
 if [[ -z ${ACCESSIBILITY_WORK:-} ]]; then
   # The display, home and runtime folders come first: the session bus hands its environment to
   # the services it starts on demand, and the accessibility registry ends at once without a

@@ -78,10 +78,12 @@ class Speech:
         self._read()
         self.heard = []
 
-    def wait_for(self, reader, what, predicate, seconds=10):
+    def wait_for(self, reader, what, predicate, seconds=10, alive=None):
         """Waits until something said since the mark satisfies the predicate; returns it."""
         end = time.monotonic() + seconds
         while time.monotonic() < end:
+            if alive:
+                alive()
             reader.pump(0.05)
             self._read()
             for said in self.heard:
@@ -221,11 +223,12 @@ def main():
     speech = Speech(orca_log)
     # No speech service is started for Orca (one started on demand could hang its start-up):
     # with no voice it still logs every utterance.
+    said = open(orca_log + ".out", "w+", encoding="utf-8")
     orca = subprocess.Popen(["orca", "--debug-file", speech.terminal], stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            stdout=said, stderr=subprocess.STDOUT,
                             env=dict(os.environ, SPEECHD_CMD="/bin/false"))
     try:
-        return hear_all(reader, speech, program_log, binaries)
+        return hear_all(reader, speech, program_log, binaries, orca, said)
     finally:
         orca.terminate()
         try:
@@ -235,8 +238,12 @@ def main():
             orca.wait()
 
 
-def hear_all(reader, speech, program_log, binaries):
-    speech.wait_for(reader, "that it is on", lambda s: s == "Screen reader on", 30)
+def hear_all(reader, speech, program_log, binaries, orca, said):
+    def alive():
+        if orca.poll() is not None:
+            said.seek(0)
+            raise Failure(f"Orca ended with status {orca.returncode} before it was on: {said.read().strip()!r}")
+    speech.wait_for(reader, "that it is on", lambda s: s == "Screen reader on", 30, alive)
     failed = 0
     for binary in binaries:
         program = os.path.basename(binary)
