@@ -661,7 +661,12 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
             desktop.shot(name);
             return shown;
         }
-        const QStringList unread = unreadTexts(desktop.steadyShot(name), shown, texts);
+        // The texts are read once the window's own client area is painted and still: on a busy
+        // machine a window stays black for a while after the window manager has framed it.
+        const QRect client = QRect(shown.clientOrigin, QSize(qRound(clientTwips.width() * shown.pixelsPerTwip),
+                                                             qRound(clientTwips.height() * shown.pixelsPerTwip)))
+                                 .intersected(QRect(QPoint(0, 0), screen));
+        const QStringList unread = unreadTexts(desktop.steadyShot(name, client, 20000), shown, texts);
         if (!unread.isEmpty())
             problem = name + QStringLiteral(": ") + unread.join(QStringLiteral("; "));
         return shown;
