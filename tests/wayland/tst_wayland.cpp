@@ -773,6 +773,17 @@ private Q_SLOTS:
         // The click handled, the start window shows inactive: what it shows then is what it keeps.
         session.click(*bare);
         waitFor([&] { return session.shot() != output; }, 5000);
+        // Then until it has stopped changing: the compositor animates a window shown again, and on
+        // a busy machine the first changed output caught the start window faded and shrunk.
+        QImage last;
+        waitFor(
+            [&] {
+                const QImage now = session.shot();
+                const bool still = now == last;
+                last = now;
+                return still;
+            },
+            10000);
         output = session.shot(QStringLiteral("2-after-background-click"));
         // Inactive now, the window shows a few colours of its own otherwise; hidden, no more than the
         // pixels it shares with the background.
