@@ -31,6 +31,9 @@ using Clock = std::chrono::steady_clock;
 // How long a job that has to be cancelled may still wait for the service, once its page's own
 // bound is over.
 constexpr auto cancelBound = std::chrono::milliseconds(2000);
+// How long a job creation whose owner gave up still waits for its answer: a service that stalled
+// may still make the job once it goes on, and only that answer names the job to cancel.
+constexpr auto lateCreationBound = std::chrono::milliseconds(30000);
 // How often a wait on the connection looks whether its owner gave up.
 constexpr double waitSlice = 0.1;
 constexpr int chunkBytes = 16 * 1024;
@@ -98,12 +101,27 @@ struct CupsJob::State
     QByteArray paper; // the paper of the user's country, as a media name
     std::atomic<bool> givenUp{false};
     std::atomic<bool> cancelling{false};
+    std::atomic<bool> creating{false};    // in the call that creates the job
+    std::atomic<bool> lateCreation{false}; // that call went on past its owner's give-up
+    std::atomic<bool> abandoned{false};   // the program ends: a late creation is waited for no more
     std::atomic<Clock::rep> deadline{0};
     std::atomic<bool> finished{false};
 
     bool mayWait() const
     {
-        return (!givenUp || cancelling) && Clock::now().time_since_epoch().count() < deadline;
+        return (!givenUp || cancelling || (lateCreation && !abandoned))
+            && Clock::now().time_since_epoch().count() < deadline;
+    }
+    // A job creation sent may have reached the service whole: its answer is still waited for, on
+    // the same connection, so that the job it names can be cancelled.
+    void keepCreationOpen()
+    {
+        if (!creating || lateCreation || abandoned)
+            return;
+        if (givenUp || Clock::now().time_since_epoch().count() >= deadline) {
+            deadline = (Clock::now() + lateCreationBound).time_since_epoch().count();
+            lateCreation = true;
+        }
     }
     int remainingMs() const
     {
@@ -124,7 +142,9 @@ using State = CupsJob::State;
 
 int keepWaiting(http_t *, void *data)
 {
-    return static_cast<State *>(data)->mayWait() ? 1 : 0;
+    State &state = *static_cast<State *>(data);
+    state.keepCreationOpen();
+    return state.mayWait() ? 1 : 0;
 }
 
 // Threads that may still be at work; joined when done, and all of them at exit.
@@ -170,6 +190,7 @@ public:
             all.swap(m_threads);
         }
         for (Entry &entry : all) {
+            entry.state->abandoned = true;
             entry.state->givenUp = true;
             entry.state->pageReady.notify_all();
         }
@@ -368,8 +389,17 @@ JobOutcome sendPage(const CupsClient &cups, State &state, http_t *http, cups_des
     if (paper && !paper->media.isEmpty())
         options.push_back({const_cast<char *>("media"), const_cast<char *>(paper->media.constData())});
     int job = 0;
+    state.creating = true;
     const ipp_status_t created = cups.cupsCreateDestJob(http, dest, info, &job, title.constData(), int(options.size()),
                                                         options.empty() ? nullptr : options.data());
+    state.creating = false;
+    if (state.lateCreation) {
+        // The teacher was told it did not print: whatever the late answer made is cancelled.
+        outcome.why = "the print service created the job only after it was given up";
+        if (job > 0)
+            cancelJob(cups, state, dest, job);
+        return outcome;
+    }
     if (job <= 0 || !answeredOk(created)) {
         outcome.notAccepting = created == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS;
         outcome.why = "the print service created no job: " + lastError(cups);

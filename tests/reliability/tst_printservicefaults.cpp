@@ -149,6 +149,8 @@ private Q_SLOTS:
     void queueThatTakesNoPageIsNamed();
     void closeAskedForDuringAStallIsCarriedOutAfterTheMessage_data();
     void closeAskedForDuringAStallIsCarriedOutAfterTheMessage();
+    void jobCreatedAfterTheGiveUpIsNotLeftInTheQueue_data();
+    void jobCreatedAfterTheGiveUpIsNotLeftInTheQueue();
 
 private:
     // The scheduler running with its queue, every job done, no page in the output folder, the
@@ -457,6 +459,52 @@ void TestPrintServiceFaults::closeAskedForDuringAStallIsCarriedOutAfterTheMessag
     QVERIFY2(watch.messageAt() > 500, "the page was over before the close was asked for");
     QVERIFY2(shownAtMessage, "the window closed before the teacher was told");
     QTRY_VERIFY2(!open.window || !open.window->isVisible(), "the close asked for during the print was lost");
+}
+
+void TestPrintServiceFaults::jobCreatedAfterTheGiveUpIsNotLeftInTheQueue_data()
+{
+    QTest::addColumn<Printout>("printout");
+    QTest::addColumn<int>("stallAfterMessageMs");
+    // Let go just after the message, and long after it, as a service that came back once the
+    // teacher had read the message.
+    for (Printout printout : {Printout::Results, Printout::Worksheet})
+        for (int after : {0, 3000}) {
+            const char *name = printout == Printout::Results ? "results page" : "worksheet";
+            QTest::addRow("%s, let go %d ms after the message", name, after) << printout << after;
+        }
+}
+
+// A Create-Job that reached the scheduler whole only after the program gave up: the job it makes
+// would wait in the queue for a page that never comes.
+void TestPrintServiceFaults::jobCreatedAfterTheGiveUpIsNotLeftInTheQueue()
+{
+    QFETCH(Printout, printout);
+    QFETCH(int, stallAfterMessageMs);
+    const QString error = readyService();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    support::MachinePrinter machine;
+    {
+        OpenPrintout open(printout, machine);
+        QVERIFY(open.window && open.print);
+        m_faulty->arm(Plan{Step::JobCreation, Fault::Stall, 0, 0});
+        QTest::mouseClick(open.print, Qt::LeftButton);
+    }
+    QVERIFY2(m_faulty->struck(), qPrintable(m_faulty->operations().join(QStringLiteral(" | "))));
+    QCOMPARE(int(machine.fake.messages.calls.size()), 1);
+    QCOMPARE(machine.fake.messages.calls[0].text, msg::printerProblem());
+    QTest::qWait(stallAfterMessageMs);
+    m_faulty->release();
+    // Everything the stalled connection held has reached the scheduler, and the program is done
+    // with whatever came of it.
+    QVERIFY2(support::waitFor([&] { return platform::runningPrintThreads() == 0 && m_faulty->openConnections() == 0; },
+                              40000),
+             qPrintable(QStringLiteral("%1 print threads, %2 connections left")
+                            .arg(platform::runningPrintThreads())
+                            .arg(m_faulty->openConnections())));
+    const QString left = waitUntilNoJobIsLeft(20000);
+    QVERIFY2(left.isEmpty(), qPrintable(left + QStringLiteral("\nthe service saw: ")
+                                        + m_faulty->operations().join(QStringLiteral(" | "))));
+    QVERIFY(pages().isEmpty());
 }
 
 int main(int argc, char *argv[])
