@@ -464,21 +464,38 @@ void TestPrintServiceFaults::closeAskedForDuringAStallIsCarriedOutAfterTheMessag
 void TestPrintServiceFaults::jobCreatedAfterTheGiveUpIsNotLeftInTheQueue_data()
 {
     QTest::addColumn<Printout>("printout");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<qint64>("afterBytes");
     QTest::addColumn<int>("stallAfterMessageMs");
-    // Let go just after the message, and long after it, as a service that came back once the
-    // teacher had read the message.
+    const struct
+    {
+        const char *name;
+        Step step;
+        qint64 afterBytes;
+        int after;
+    } stalls[] = {
+        // Let go just after the message, and long after it, as a service that came back once
+        // the teacher had read the message.
+        {"job creation stalled, let go at once", Step::JobCreation, 0, 0},
+        {"job creation stalled, let go 3 s after the message", Step::JobCreation, 0, 3000},
+        // The job is known by then; the rest of its page comes after it was cancelled.
+        {"page stalled after 4 kB, let go 3 s after the message", Step::PageData, fourKilobytes, 3000},
+        {"closing of the page stalled, let go 3 s after the message", Step::Finish, 0, 3000},
+    };
     for (Printout printout : {Printout::Results, Printout::Worksheet})
-        for (int after : {0, 3000}) {
-            const char *name = printout == Printout::Results ? "results page" : "worksheet";
-            QTest::addRow("%s, let go %d ms after the message", name, after) << printout << after;
-        }
+        for (const auto &stall : stalls)
+            QTest::addRow("%s, %s", printout == Printout::Results ? "results page" : "worksheet", stall.name)
+                << printout << stall.step << stall.afterBytes << stall.after;
 }
 
-// A Create-Job that reached the scheduler whole only after the program gave up: the job it makes
-// would wait in the queue for a page that never comes.
+// A stalled request that reaches the scheduler whole only after the program gave up: a job made
+// by a late Create-Job would wait in the queue for a page that never comes, and the rest of a
+// page must not print.
 void TestPrintServiceFaults::jobCreatedAfterTheGiveUpIsNotLeftInTheQueue()
 {
     QFETCH(Printout, printout);
+    QFETCH(Step, step);
+    QFETCH(qint64, afterBytes);
     QFETCH(int, stallAfterMessageMs);
     const QString error = readyService();
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -486,7 +503,7 @@ void TestPrintServiceFaults::jobCreatedAfterTheGiveUpIsNotLeftInTheQueue()
     {
         OpenPrintout open(printout, machine);
         QVERIFY(open.window && open.print);
-        m_faulty->arm(Plan{Step::JobCreation, Fault::Stall, 0, 0});
+        m_faulty->arm(Plan{step, Fault::Stall, afterBytes, 0});
         QTest::mouseClick(open.print, Qt::LeftButton);
     }
     QVERIFY2(m_faulty->struck(), qPrintable(m_faulty->operations().join(QStringLiteral(" | "))));
@@ -504,7 +521,7 @@ void TestPrintServiceFaults::jobCreatedAfterTheGiveUpIsNotLeftInTheQueue()
     const QString left = waitUntilNoJobIsLeft(20000);
     QVERIFY2(left.isEmpty(), qPrintable(left + QStringLiteral("\nthe service saw: ")
                                         + m_faulty->operations().join(QStringLiteral(" | "))));
-    QVERIFY(pages().isEmpty());
+    QVERIFY2(pages().isEmpty(), "the page came out after its failure was shown");
 }
 
 int main(int argc, char *argv[])
