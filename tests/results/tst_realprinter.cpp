@@ -650,7 +650,12 @@ void TestRealPrinter::stalledServiceIsReportedWhileTheWindowPaints()
     tick.stop();
     QVERIFY(m_cups.resume());
 
-    QVERIFY(machine.fake.messages.calls.empty());
+    QStringList told;
+    for (const auto &call : machine.fake.messages.calls)
+        told << call.text;
+    QVERIFY2(told.isEmpty(), qPrintable(QStringLiteral("after %1 ms the teacher was told: %2; the service saw: %3")
+                                            .arg(waited)
+                                            .arg(told.join(QStringLiteral(" | ")), m_cups.errorLog().right(2000))));
     QCOMPARE(machine.filesAsked, 1);
     QCOMPARE(machine.dialogTitle, msg::serviceSilentSaveTitle());
     QVERIFY(QFileInfo(file).isFile());
