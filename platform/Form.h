@@ -45,11 +45,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *m_client;
     Border m_border = Border::Sizeable;
     bool m_shown = false;
     bool m_placing = false; // shown, and its frame not yet known to be on the screen
     QPointer<QWidget> m_handBack;
+    // Last: making it sends this window events, which read the members above.
+    QWidget *m_client;
 
     void keepFrameOnScreen();
     QMargins expectedFrame() const;
