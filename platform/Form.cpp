@@ -188,19 +188,23 @@ void Form::showEvent(QShowEvent *event)
 
 bool Form::event(QEvent *event)
 {
-    const bool handled = QMainWindow::event(event);
+    // Decided before the base handles the event: a deferred delete ends this window there.
+    bool look = false;
     if (m_placing) {
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowActivate:
         case QEvent::WindowStateChange:
-            keepFrameOnScreen();
+            look = true;
             break;
         default:
             break;
         }
     }
+    const bool handled = QMainWindow::event(event);
+    if (look)
+        keepFrameOnScreen();
     return handled;
 }
 
