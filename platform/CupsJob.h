@@ -47,7 +47,8 @@ struct JobOutcome
 // at the deadline, or as soon as the owner gives up; but for the job's creation, whose answer is
 // still waited for a bounded while, since a stalled service may make the job once it goes on. A
 // job created but not completed, and one whose owner gave up before its last answer, is
-// cancelled: the teacher was told it did not print. The thread tells its news through wake, a call it makes while the owner is there.
+// cancelled: the teacher was told it did not print. The thread tells its news through wake, a
+// call it makes while the owner is there.
 // Everything but the constructor's wake runs on the owner's thread.
 class CupsJob
 {

@@ -197,20 +197,7 @@ QString Desktop::where(qint64 pid) const
 
 QByteArray Desktop::tool(const QString &program, const QStringList &arguments, bool *ok) const
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), m_desktop->display());
-    process.setProcessEnvironment(environment);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(support::scaledMs(15000));
-    if (!finished) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-    if (ok)
-        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    return process.readAllStandardOutput();
+    return m_desktop->tool(m_desktop->display(), program, arguments, ok);
 }
 
 QStringList Desktop::windowIds(qint64 pid) const

@@ -236,20 +236,30 @@ QString VirtualDesktop::output(const QProcess *process) const
     return log.isEmpty() ? QString() : readAll(log);
 }
 
-QByteArray VirtualDesktop::rootProperty(const QString &display, const QString &name) const
+QByteArray VirtualDesktop::tool(const QString &display, const QString &program, const QStringList &arguments,
+                                bool *ok, int milliseconds) const
 {
-    QProcess xprop;
+    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
     if (!m_authority.isEmpty())
         environment.insert(QStringLiteral("XAUTHORITY"), m_authority);
-    xprop.setProcessEnvironment(environment);
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), name});
-    if (!xprop.waitForFinished(scaledMs(15000))) {
-        xprop.kill();
-        xprop.waitForFinished(5000);
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(scaledMs(milliseconds));
+    if (!finished) {
+        process.kill();
+        process.waitForFinished(5000);
     }
-    return xprop.readAllStandardOutput();
+    if (ok)
+        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.readAllStandardOutput();
+}
+
+QByteArray VirtualDesktop::rootProperty(const QString &display, const QString &name) const
+{
+    return tool(display, QStringLiteral("xprop"), {QStringLiteral("-root"), name});
 }
 
 // A bus of the desktop's own, which ends with it (a dbus-run-session ended from outside leaves its

@@ -62,6 +62,10 @@ public:
                            const QProcessEnvironment &environment, const QString &logName);
     // What a process it started has written so far.
     QString output(const QProcess *process) const;
+    // A tool run to its end on one of the desktop's displays, as another client there; its
+    // standard output. ok tells whether it ended well within the time.
+    QByteArray tool(const QString &display, const QString &program, const QStringList &arguments,
+                    bool *ok = nullptr, int milliseconds = 15000) const;
 
 private:
     QString startBus();

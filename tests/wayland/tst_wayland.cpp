@@ -192,6 +192,22 @@ public:
         return startProcess(QStringLiteral(WAYLAND_BUILD_DIR "/programs/") + program, {}, environment);
     }
 
+    // What read gives once two readings in a row agree, or the last reading at the time-out.
+    template <typename Read>
+    static QImage settled(Read read, int milliseconds)
+    {
+        QImage last = read(), now;
+        waitFor(
+            [&] {
+                now = read();
+                const bool same = now == last;
+                last = now;
+                return same;
+            },
+            milliseconds);
+        return now;
+    }
+
     // The compositor's output.
     QImage shot(const QString &name = {}) const
     {
@@ -253,16 +269,14 @@ public:
     // The X window's content once its program has finished drawing it.
     QImage settledContent(const QString &window) const
     {
-        QImage last = content(window), now;
-        waitFor(
-            [&] {
-                now = content(window);
-                const bool same = now == last;
-                last = now;
-                return same;
-            },
-            8000);
-        return now;
+        return settled([&] { return content(window); }, 8000);
+    }
+
+    // The compositor's output once it has stopped changing, kept as NAME.
+    QImage settledShot(const QString &name) const
+    {
+        settled([&] { return shot(); }, 10000);
+        return shot(name);
     }
 
     // The XWayland window with exactly this title, polled; empty on time-out.
@@ -398,15 +412,7 @@ private:
 
     QByteArray tool(const QString &display, const QString &program, const QStringList &arguments) const
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        if (!m_authority.isEmpty())
-            environment.insert(QStringLiteral("XAUTHORITY"), m_authority);
-        process.setProcessEnvironment(environment);
-        process.start(program, arguments);
-        process.waitForFinished(20000);
-        return process.readAllStandardOutput();
+        return m_desktop.tool(display, program, arguments, nullptr, 20000);
     }
 
     QTemporaryDir m_dir;
@@ -775,16 +781,7 @@ private Q_SLOTS:
         waitFor([&] { return session.shot() != output; }, 5000);
         // Then until it has stopped changing: the compositor animates a window shown again, and on
         // a busy machine the first changed output caught the start window faded and shrunk.
-        QImage last;
-        waitFor(
-            [&] {
-                const QImage now = session.shot();
-                const bool still = now == last;
-                last = now;
-                return still;
-            },
-            10000);
-        output = session.shot(QStringLiteral("2-after-background-click"));
+        output = session.settledShot(QStringLiteral("2-after-background-click"));
         // Inactive now, the window shows a few colours of its own otherwise; hidden, no more than the
         // pixels it shares with the background.
         const double after = shownShare(output, startContent, place);
