@@ -45,11 +45,13 @@ if [[ -z ${ACCESSIBILITY_WORK:-} ]]; then
   mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
   source "$here/../support/xvfb.sh"
-  start_xvfb "$work/xvfb.log" -screen 0 1280x1024x24 || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
+  # Only the tree that runs Orca keeps the lock: an Xvfb or filter left behind by a killed run
+  # must not hold up the next one.
+  start_xvfb "$work/xvfb.log" -screen 0 1280x1024x24 9>&- || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
   xvfb=$xvfb_pid
   # A session bus of our own, so no desktop's screen reader or bus is involved.
   status=0
-  dbus-run-session -- bash "$0" "$@" 2> >(grep -v -E 'dbus-daemon\[[0-9]+\]|SpiRegistry daemon' >&2) || status=$?
+  dbus-run-session -- bash "$0" "$@" 2> >(exec 9>&-; grep -v -E 'dbus-daemon\[[0-9]+\]|SpiRegistry daemon' >&2) || status=$?
   exit "$status"
 fi
 
