@@ -115,9 +115,7 @@ int main(int argc, char **argv)
         return 0;
     }
     support::PrivateCups cups;
-    QString error = cups.start();
-    if (error.isEmpty())
-        error = cups.addPdfQueue();
+    QString error = cups.startWithPdfQueue();
     if (!error.isEmpty()) {
         std::fprintf(stderr, "print_latency: %s\n", qPrintable(error));
         return 1;

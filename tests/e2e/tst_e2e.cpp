@@ -101,9 +101,7 @@ public:
     QString start(bool printing)
     {
         if (printing) {
-            QString error = cups.start();
-            if (error.isEmpty())
-                error = cups.addPdfQueue();
+            QString error = cups.startWithPdfQueue();
             if (!error.isEmpty())
                 return error;
         }

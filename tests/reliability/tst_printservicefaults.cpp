@@ -171,9 +171,7 @@ void TestPrintServiceFaults::initTestCase()
 {
     if (const QString missing = support::PrivateCups::missingTools(); !missing.isEmpty())
         QSKIP(qPrintable(missing));
-    QString error = m_cups.start();
-    if (error.isEmpty())
-        error = m_cups.addPdfQueue();
+    QString error = m_cups.startWithPdfQueue();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     m_faulty = std::make_unique<support::FaultyPrintService>(m_cups.socketPath());
     error = m_faulty->start(m_cups.folder() + QStringLiteral("/faulty.sock"));

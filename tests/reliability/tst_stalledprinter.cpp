@@ -137,9 +137,7 @@ void TestStalledPrinter::stalledServiceWhileTheTeacherPrints()
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
     support::PrivateCups cups;
-    QString error = cups.start();
-    if (error.isEmpty())
-        error = cups.addPdfQueue();
+    QString error = cups.startWithPdfQueue();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     support::FaultyPrintService faulty(cups.socketPath());
     error = faulty.start(cups.folder() + QStringLiteral("/faulty.sock"));

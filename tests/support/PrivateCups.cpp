@@ -267,4 +267,10 @@ QString PrivateCups::errorLog() const
     return QStringLiteral("\nerror_log:\n") + QString::fromLocal8Bit(log.readAll().right(4000));
 }
 
+QString PrivateCups::startWithPdfQueue()
+{
+    const QString error = start();
+    return error.isEmpty() ? addPdfQueue() : error;
+}
+
 } // namespace support

@@ -34,6 +34,8 @@ public:
     // The queue "PDF", made the service's default: a generic PDF driver into a file of the
     // service's folder, which keeps the last job's page. Returns what went wrong, or empty.
     QString addPdfQueue();
+    // Both of the above, as most tests want them.
+    QString startWithPdfQueue();
     // Runs a CUPS client program against this service; returns its error text, or empty.
     QString client(const QString &program, const QStringList &arguments, QByteArray *output = nullptr) const;
     // Waits until the queue has no job left to finish; false on time-out.

@@ -516,9 +516,7 @@ private Q_SLOTS:
             missing = QStringLiteral("pdftotext is missing (package poppler-utils)");
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing));
-        QString error = m_cups.start();
-        if (error.isEmpty())
-            error = m_cups.addPdfQueue();
+        QString error = m_cups.startWithPdfQueue();
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 

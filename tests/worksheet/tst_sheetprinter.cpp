@@ -139,9 +139,7 @@ void TestSheetPrinter::initTestCase()
         QSKIP("pdftotext and pdftohtml are not installed (package poppler-utils)");
     // A job title of this run's own, told apart from any other test's.
     QCoreApplication::setApplicationName(QStringLiteral("tstsheetprinter-%1").arg(getpid()));
-    QString error = m_cups.start();
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    error = m_cups.addPdfQueue();
+    const QString error = m_cups.startWithPdfQueue();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(QPrinterInfo::defaultPrinterName(), QStringLiteral("PDF"));
     QVERIFY2(!chosenCourier().isEmpty(), "this machine has no Courier font to print with");
