@@ -36,10 +36,10 @@ DrillLayout quadLayout()
     l.valutazione = {450, 6150, 6735, 1695};
     l.elaborazione = {7680, 6165, 3375, 1695};
     l.prompt = {450, 7920, 10590, 270};
-    l.signFont = {arial, 72, true};
-    l.label1Font = {arial, 21.75, true};
-    l.promptFont = {arial, 12, true};
-    l.sideButtonFont = {arial, 12, true};
+    l.signFont = {arial, 72, QFont::Bold};
+    l.label1Font = {arial, 21.75, QFont::Bold};
+    l.promptFont = {arial, 12, QFont::Bold};
+    l.sideButtonFont = {arial, 12, QFont::Bold};
     l.buttonRowFace = 0x00C0E0FF;
     return l;
 }
@@ -68,10 +68,10 @@ DrillLayout otherLayout(ViewButton view, const QString &signFamily)
     l.valutazione = {900, 5880, 6735, 1695};
     l.elaborazione = {7950, 5880, 3375, 1695};
     l.prompt = {450, 7800, 10590, 270};
-    l.signFont = {signFamily, 72, true};
-    l.label1Font = {arial, 20.25, true};
-    l.promptFont = {arial, 11.25, true};
-    l.sideButtonFont = {arial, 12, true};
+    l.signFont = {signFamily, 72, QFont::Bold};
+    l.label1Font = {arial, 20.25, QFont::Bold};
+    l.promptFont = {arial, 11.25, QFont::Bold};
+    l.sideButtonFont = {arial, 12, QFont::Bold};
     l.buttonRowFace = 0x8000000F; // the system's button face
     return l;
 }

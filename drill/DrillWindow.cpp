@@ -42,9 +42,9 @@ constexpr int clientHeight = 8310;
 
 const QString arial = QStringLiteral("Arial");
 const QString sansSerif = QStringLiteral("MS Sans Serif");
-const TextStyle big{arial, 72, true};
-const TextStyle buttonFont{arial, 12, true};
-const TextStyle timesFont{arial, 14.25, true};
+const TextStyle big{arial, 72, QFont::Bold};
+const TextStyle buttonFont{arial, 12, QFont::Bold};
+const TextStyle timesFont{arial, 14.25, QFont::Bold};
 
 void moveTo(QWidget *widget, const Place &designed, int left)
 {
@@ -245,14 +245,14 @@ void DrillWindow::build()
     setClientTwips(clientWidth, clientHeight);
     QWidget *area = client();
 
-    m_header = label(area, "Label2", QString(), {0, 0, 11955, 555}, {QStringLiteral("Times New Roman"), 21.75, true});
+    m_header = label(area, "Label2", QString(), {0, 0, 11955, 555}, {QStringLiteral("Times New Roman"), 21.75, QFont::Bold});
     m_header->setAutoFillBackground(true);
     m_instruction = label(area, "Label1", QString(), {0, 540, 11955, 555}, m_variant.layout.label1Font);
     m_instruction->setAutoFillBackground(true);
 
     buildPanel();
 
-    m_verdict = label(area, "LblEsito", QString(), m_variant.layout.verdict, {arial, 48, true});
+    m_verdict = label(area, "LblEsito", QString(), m_variant.layout.verdict, {arial, 48, QFont::Bold});
     m_verdict->setAlignment(Qt::AlignCenter);
     platform::setForeground(m_verdict, bgr(0x000000FF));
 
@@ -365,21 +365,21 @@ void DrillWindow::buildFrames()
                                         l.valutazione);
     const QColor blue = bgr(0x00800000);
     platform::setForeground(label(m_valutazione, "Label7", QStringLiteral("Risp. esatte"), {120, 240, 1575, 375},
-                                  {sansSerif, 12, true}),
+                                  {sansSerif, 12, QFont::Bold}),
                             blue);
-    label(m_valutazione, "Label8", QStringLiteral("Esercizio n."), {120, 600, 1215, 375}, {sansSerif, 12, true});
+    label(m_valutazione, "Label8", QStringLiteral("Esercizio n."), {120, 600, 1215, 375}, {sansSerif, 12, QFont::Bold});
     QLabel *counter = label(m_valutazione, "LblContatore",
                             QStringLiteral("1    2    3    4    5    6    7    8    9   10"), {1920, 720, 3585, 375},
-                            {sansSerif, 9.75, true});
+                            {sansSerif, 9.75, QFont::Bold});
     platform::setForeground(label(m_valutazione, "Label6", QStringLiteral("Risp. errate"), {120, 1080, 1455, 375},
-                                  {sansSerif, 12, true}),
+                                  {sansSerif, 12, QFont::Bold}),
                             blue);
     m_right = new StarRow(m_valutazione, QStringLiteral("LblSi"), counter);
     platform::placeTwips(m_right, 1920, 240, 3495, 255);
     m_wrong = new StarRow(m_valutazione, QStringLiteral("LblNo"), counter);
     platform::placeTwips(m_wrong, 1860, 1170, 3495, 255);
     for (StarRow *row : {m_right, m_wrong}) {
-        applyStyle(row, {sansSerif, 24, true});
+        applyStyle(row, {sansSerif, 24, QFont::Bold});
         row->reachEveryColumn();
     }
     platform::setForeground(m_right, blue);
@@ -392,7 +392,7 @@ void DrillWindow::buildFrames()
 
     m_elaborazione = platform::makeFrame(client(), QStringLiteral("frmElaborazione"), QStringLiteral("ELABORAZIONE"),
                                          l.elaborazione);
-    const TextStyle small{sansSerif, 8.25, true};
+    const TextStyle small{sansSerif, 8.25, QFont::Bold};
     // The column rules between the four columns of the table.
     const std::vector<int> rules = {840, 1560, 2400};
     applyStyle(new ColumnHeading(m_elaborazione, "Label5", QStringLiteral(" Eser.    Oper.   Tempo      Tempo "),

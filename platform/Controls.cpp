@@ -103,7 +103,7 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &captio
 
 void applyTextStyle(QWidget *widget, const TextStyle &style)
 {
-    setPointFont(widget, pointFont(style.family, style.points, style.bold));
+    setPointFont(widget, pointFont(style.family, style.points, style.weight));
 }
 
 void ComboBox::changeEvent(QEvent *event)

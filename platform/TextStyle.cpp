@@ -3,11 +3,11 @@
 
 namespace platform {
 
-QFont pointFont(const QString &family, double points, bool bold)
+QFont pointFont(const QString &family, double points, QFont::Weight weight)
 {
     QFont font(family);
     font.setPointSizeF(points);
-    font.setBold(bold);
+    font.setWeight(weight);
     return font;
 }
 

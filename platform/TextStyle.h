@@ -10,10 +10,10 @@ struct TextStyle
 {
     QString family;
     double points = 0;
-    bool bold = false;
+    QFont::Weight weight = QFont::Normal;
 };
 
 // Font by family and size in points, never pixels.
-QFont pointFont(const QString &family, double points, bool bold = false);
+QFont pointFont(const QString &family, double points, QFont::Weight weight = QFont::Normal);
 
 } // namespace platform

@@ -41,9 +41,9 @@ QFont fixedPitchFont()
     return font;
 }
 
-const platform::TextStyle headingStyle{QStringLiteral("Arial"), 15.75, true};
-const platform::TextStyle timeStyle{QStringLiteral("Arial"), 8.25, true};
-const platform::TextStyle buttonStyle{QStringLiteral("Arial"), 11.25, true};
+const platform::TextStyle headingStyle{QStringLiteral("Arial"), 15.75, QFont::Bold};
+const platform::TextStyle timeStyle{QStringLiteral("Arial"), 8.25, QFont::Bold};
+const platform::TextStyle buttonStyle{QStringLiteral("Arial"), 11.25, QFont::Bold};
 
 } // namespace
 
@@ -53,7 +53,7 @@ QList<QFont> FrmStampa::fonts()
     const QFont area = fixedPitchFont().resolve(QApplication::font());
     QList<QFont> fonts{area};
     for (const platform::TextStyle &style : {headingStyle, timeStyle, buttonStyle})
-        fonts << platform::pointFont(style.family, style.points, style.bold).resolve(area);
+        fonts << platform::pointFont(style.family, style.points, style.weight).resolve(area);
     return fonts;
 }
 

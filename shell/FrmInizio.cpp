@@ -157,12 +157,12 @@ void FrmInizio::build()
     QLabel *credits = platform::makeLabel(area, QStringLiteral("LblCrediti"), QString::fromUtf8(creditsText),
                                           {120, 7590, 11640, 300});
     credits->setAlignment(Qt::AlignCenter);
-    platform::applyTextStyle(credits, {QStringLiteral("Arial"), 9, true});
+    platform::applyTextStyle(credits, {QStringLiteral("Arial"), 9, QFont::Bold});
     platform::setForeground(credits, bgr(0x00800000));
     QLabel *catalogue = platform::makeLabel(area, QStringLiteral("LblCatalogo"), catalogueText(v),
                                             {120, 7920, 11640, 300});
     catalogue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platform::applyTextStyle(catalogue, {QStringLiteral("Arial"), 8, false});
+    platform::applyTextStyle(catalogue, {QStringLiteral("Arial"), 8, QFont::Normal});
 
     m_combo->setFocus();
 }

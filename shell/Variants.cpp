@@ -78,7 +78,7 @@ void titles(StartWindowRow &s, const QString &product, const char *single, int t
 void family(StartWindowRow &s, const char *name, const char *text, int top, double points)
 {
     s.family = {QString::fromUtf8(name), QString::fromUtf8(text), {6840, top, 4800, 360}};
-    s.familyStyle = {arial, points, true};
+    s.familyStyle = {arial, points, QFont::Bold};
 }
 
 void bottomLabels(StartWindowRow &s, int imageTop)
@@ -95,13 +95,13 @@ void drillOneColumn(StartWindowRow &s)
     const int tops[] = {480, 1200, 1920, 2640};
     for (int i = 0; i < 4; ++i)
         s.buttons[i].place = {180, tops[i], 3795, 675};
-    s.buttonStyle = {arial, 12, true};
+    s.buttonStyle = {arial, 12, QFont::Bold};
     s.buttonFace = 0x0000FFFF;
     s.exitName = QStringLiteral("Command7");
     s.exitCaption = QStringLiteral("ESCI");
     s.exitPlace = {180, 3600, 3795, 675};
     s.exitInFrame = true;
-    s.exitStyle = {arial, 12, true};
+    s.exitStyle = {arial, 12, QFont::Bold};
     bottomLabels(s, 2910);
 }
 
@@ -114,12 +114,12 @@ void drillTwoColumns(StartWindowRow &s)
     const int tops[] = {270, 1500, 2650};
     for (int i = 0; i < 6; ++i)
         s.buttons[i].place = {i < 3 ? 150 : 3495, tops[i % 3], 3090, 705};
-    s.buttonStyle = {arial, 9.75, true};
+    s.buttonStyle = {arial, 9.75, QFont::Bold};
     s.buttonFace = 0x0080FFFF;
     s.exitName = QStringLiteral("Command9");
     s.exitCaption = QStringLiteral("E S C I");
     s.exitPlace = {4920, 6600, 6720, 495};
-    s.exitStyle = {arial, 9.75, true};
+    s.exitStyle = {arial, 9.75, QFont::Bold};
     bottomLabels(s, 2790);
 }
 
@@ -134,13 +134,13 @@ void drillTwoByTwo(StartWindowRow &s)
     s.buttons[1].place = {150, 1380, 3150, 705};
     s.buttons[2].place = {3570, 240, 3150, 705};
     s.buttons[3].place = {3570, 1380, 3150, 705};
-    s.buttonStyle = {arial, 9.75, true};
+    s.buttonStyle = {arial, 9.75, QFont::Bold};
     s.buttonFace = 0x0080FFFF;
     s.exitName = QStringLiteral("Command9");
     s.exitCaption = QStringLiteral("E S C I");
     s.exitPlace = {150, 2880, 6570, 705};
     s.exitInFrame = true;
-    s.exitStyle = {arial, 9.75, true};
+    s.exitStyle = {arial, 9.75, QFont::Bold};
     bottomLabels(s, 2500);
 }
 
@@ -151,11 +151,11 @@ StartWindowRow drillStart(const QString &product, double titlePoints, std::uint3
     s.caption = product;
     s.border = border;
     s.fileMenu = QString::fromUtf8(fileMenu);
-    s.titleStyle = {arial, titlePoints, true};
+    s.titleStyle = {arial, titlePoints, QFont::Bold};
     s.titleText = titleText;
     s.titleBack = 0x00FFFF00;
     family(s, "Label7", familyText, 0, 12);
-    s.comboStyle = {arial, 20.25, false};
+    s.comboStyle = {arial, 20.25, QFont::Normal};
     return s;
 }
 
@@ -314,7 +314,7 @@ StartWindowRow sheetStart(const char *caption, Border border, std::uint32_t back
     s.fileMenu = QString::fromUtf8(fileMenu);
     s.titleText = 0x000000C0;
     s.titleBack = 0x00FFFF00;
-    s.familyStyle = {arial, 15.75, true};
+    s.familyStyle = {arial, 15.75, QFont::Bold};
     return s;
 }
 
@@ -324,7 +324,7 @@ void sheetColumn(StartWindowRow &s, std::vector<RangeButtonRow> buttons)
     s.buttons = std::move(buttons);
     drillOneColumn(s);
     s.frameBack = 0x00C0FFC0;
-    s.comboStyle = {arial, 20.25, false};
+    s.comboStyle = {arial, 20.25, QFont::Normal};
     s.command1IsDefault = true;
 }
 
@@ -339,11 +339,11 @@ void sheetLoose(StartWindowRow &s, int comboTop, int imageTop)
 {
     s.hasFrame = false;
     s.comboPlace = {240, comboTop, 11400, 600};
-    s.comboStyle = {times, 21.75, false};
-    s.buttonStyle = {arial, 9.75, true};
+    s.comboStyle = {times, 21.75, QFont::Normal};
+    s.buttonStyle = {arial, 9.75, QFont::Bold};
     s.exitName = QStringLiteral("Command9");
     s.exitCaption = QStringLiteral("E S C I");
-    s.exitStyle = {sansSerif, 8.25, true};
+    s.exitStyle = {sansSerif, 8.25, QFont::Bold};
     bottomLabels(s, imageTop);
 }
 
@@ -373,7 +373,7 @@ ProgramVariant sheetquad()
     v.productName = QStringLiteral("Zentora");
     v.family = Family::Worksheet;
     v.start = sheetStart("     STAMPA SCHEDA", Border::Sizeable, 0x00C0FFC0, "FILE");
-    v.start.titleStyle = {arial, 36, true};
+    v.start.titleStyle = {arial, 36, QFont::Bold};
     titles(v.start, v.productName, nullptr, 210, 780);
     family(v.start, "Label7", "Stampa schede", 1830, 15.75);
     sheetColumn(v.start, sheetColumnButtons("Numero  max da 1 a 30", "Numero max da 30 a 60", "Numero max da 60 a 99",
@@ -391,7 +391,7 @@ ProgramVariant sheetupdown()
     v.productName = QStringLiteral("Pellumo");
     v.family = Family::Worksheet;
     v.start = sheetStart("     STAMPA SCHEDA", Border::Sizeable, 0x00C0FFC0, "FILE");
-    v.start.titleStyle = {arial, 36, true};
+    v.start.titleStyle = {arial, 36, QFont::Bold};
     titles(v.start, v.productName, "Label2", 420, 1020);
     family(v.start, "Label7", "Stampa schede", 1830, 15.75);
     sheetColumn(v.start, sheetColumnButtons("Numero  max da 1 a 30", "Numero max da 30 a 60", "Numero max da 60 a 99",
@@ -409,7 +409,7 @@ ProgramVariant sheettimesplit()
     v.productName = QStringLiteral("Tresko");
     v.family = Family::Worksheet;
     v.start = sheetStart("     STAMPA SCHEDA", Border::Sizeable, 0x00C0FFC0, "FILE");
-    v.start.titleStyle = {arial, 36, true};
+    v.start.titleStyle = {arial, 36, QFont::Bold};
     titles(v.start, v.productName, "Label4", 420, 1020);
     family(v.start, "Label7", "Stampa schede", 1830, 15.75);
     sheetColumn(v.start, sheetColumnButtons("Numero  max da 1 a 30", "Numero  max da 30 a 60",
@@ -427,7 +427,7 @@ ProgramVariant sheetup()
     v.productName = QStringLiteral("Varido");
     v.family = Family::Worksheet;
     v.start = sheetStart("     Presentazione degli obiettivi", Border::None, 0x00C0E0FF, "File");
-    v.start.titleStyle = {arial, 27.75, true};
+    v.start.titleStyle = {arial, 27.75, QFont::Bold};
     v.start.titleText = 0x000040C0;
     v.start.banner = false;
     titles(v.start, v.productName, "Label4", 300, 840);
@@ -460,7 +460,7 @@ ProgramVariant sheetdown()
     v.productName = QStringLiteral("Millaro");
     v.family = Family::Worksheet;
     v.start = sheetStart("     STAMPA SCHEDE", Border::None, 0x00C0FFC0, "File");
-    v.start.titleStyle = {arial, 36, true};
+    v.start.titleStyle = {arial, 36, QFont::Bold};
     v.start.banner = false;
     titles(v.start, v.productName, "Label4", 360, 1020);
     v.start.buttons = {button(1, "NUMERO MAX DA 1 A 20", 1, 20, 0, "Numeri da 1 a 20"),
@@ -491,7 +491,7 @@ ProgramVariant sheetsplit()
     v.productName = QStringLiteral("Quintel");
     v.family = Family::Worksheet;
     v.start = sheetStart("     STAMPA SCHEDE", Border::None, 0x00C0FFC0, "File");
-    v.start.titleStyle = {arial, 36, true};
+    v.start.titleStyle = {arial, 36, QFont::Bold};
     v.start.titleBack = 0x00FFFF80;
     v.start.bannerPlace = {1080, 120, 9720, 1320};
     titles(v.start, v.productName, "Label2", 300, 1020);
@@ -524,7 +524,7 @@ ProgramVariant sheettimes()
     v.productName = QStringLiteral("Oberix");
     v.family = Family::Worksheet;
     v.start = sheetStart("     STAMPA SCHEDE", Border::None, 0x00C0FFC0, "File");
-    v.start.titleStyle = {arial, 26.25, true};
+    v.start.titleStyle = {arial, 26.25, QFont::Bold};
     v.start.banner = false;
     titles(v.start, v.productName, "Label4", 420, 840);
     v.start.buttons = {button(1, "NUMERO MAX DA 1 A 30", 1, 30, 0, "Numeri da 1 a 30"),

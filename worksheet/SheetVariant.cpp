@@ -44,7 +44,7 @@ HeaderLook plainHeader(int rangeTop, int instructionTop, std::uint32_t text = 0x
     HeaderLook h;
     h.range = {150, rangeTop, 2205, 435};
     h.instruction = {150, instructionTop, 8925, 495};
-    h.style = {arial, 12, false};
+    h.style = {arial, 12, QFont::Normal};
     h.text = text;
     return h;
 }
@@ -106,7 +106,7 @@ SheetVariant sheetup()
     v.levelLabel = QString::fromUtf8("livello di difficoltà: ");
     v.header.range = {165, 45, 9825, 435};
     v.header.instruction = {165, 435, 8925, 495};
-    v.header.style = {arial, 11.25, true};
+    v.header.style = {arial, 11.25, QFont::Bold};
     v.header.text = 0x00C00000;
     texts(v, "STAMPA SCHEDE DELLE ADDIZIONI", "Scheda per alunni stampata con Varido",
           "Scheda per docenti stampata con Varido");

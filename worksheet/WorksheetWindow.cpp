@@ -99,7 +99,7 @@ QRadioButton *makeOption(QWidget *frame, const QString &name, const QString &cap
                                                                : new QRadioButton(caption, frame);
     option->setObjectName(name);
     platform::placeTwips(option, place.left, place.top, place.width, place.height);
-    platform::applyTextStyle(option, {arial, 8.25, false});
+    platform::applyTextStyle(option, {arial, 8.25, QFont::Normal});
     platform::setBackground(option, bgr(windowBack));
     // A button fills its background with the button colour, not the window's: the whole face
     // would be grey around the indicator.
@@ -200,14 +200,14 @@ void WorksheetWindow::build()
 
     QPushButton *clear = platform::makeButton(frame1, QStringLiteral("CmdRicomincia"),
                                               QStringLiteral("Cancella scheda"), {90, 5790, 2835, 540});
-    platform::applyTextStyle(clear, {arial, 9.75, true});
+    platform::applyTextStyle(clear, {arial, 9.75, QFont::Bold});
     platform::setButtonFace(clear, bgr(0x008080FF));
     clear->setAutoDefault(true);
     connect(clear, &QPushButton::clicked, this, &WorksheetWindow::clearSheet);
 
     QPushButton *exit = platform::makeButton(area, QStringLiteral("Command1"), QStringLiteral("ESCI"),
                                              {8940, 7590, 2925, 525});
-    platform::applyTextStyle(exit, {arial, 12, true});
+    platform::applyTextStyle(exit, {arial, 12, QFont::Bold});
     exit->setAutoDefault(true);
     connect(exit, &QPushButton::clicked, this, &WorksheetWindow::close);
 
@@ -356,7 +356,7 @@ void WorksheetWindow::buildOptions(QWidget *frame1)
 QPushButton *WorksheetWindow::viewButton(QWidget *frame, const QString &name, const QString &caption, int top)
 {
     QPushButton *button = platform::makeButton(frame, name, caption, {120, top, 2655, 540});
-    platform::applyTextStyle(button, {arial, 8.25, false});
+    platform::applyTextStyle(button, {arial, 8.25, QFont::Normal});
     platform::setButtonFace(button, bgr(windowBack));
     button->setAutoDefault(true);
     // A view button that takes the focus brings its print button out.
@@ -371,7 +371,7 @@ void WorksheetWindow::buildViews(QWidget *frame1)
     QGroupBox *teachers = makeOptionFrame(frame1, QStringLiteral("Frame4"), QStringLiteral("DOCENTI"),
                                           {90, 4200, 2835, 1485});
     for (QGroupBox *frame : {pupils, teachers})
-        platform::applyTextStyle(frame, {arial, 8.25, true});
+        platform::applyTextStyle(frame, {arial, 8.25, QFont::Bold});
 
     m_viewPupils = viewButton(pupils, QStringLiteral("CmdSchedaAlunni"), QStringLiteral("VISUALIZZA SCHEDA ALUNNI"), 210);
     m_printPupils = viewButton(pupils, QStringLiteral("CmdStampaAlunni"), QStringLiteral("STAMPA SCHEDA "), 840);

@@ -17,7 +17,7 @@ private Q_SLOTS:
     {
         QWidget window;
         auto *combo = new platform::ComboBox(&window);
-        combo->setFont(platform::pointFont(QStringLiteral("Arial"), 14, true));
+        combo->setFont(platform::pointFont(QStringLiteral("Arial"), 14, QFont::Bold));
         combo->addItems({QStringLiteral("ANNA"), QStringLiteral("BRUNO")});
         combo->setGeometry(10, 10, 200, 30);
         window.resize(300, 200);

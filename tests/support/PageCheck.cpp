@@ -58,7 +58,7 @@ QString checkResultsPage(const PdfText &pdf, const drill::DrillRecords &records,
         return QStringLiteral("advances %1 and %2 points: not 12 and 18 points").arg(advance).arg(bigAdvance);
 
     const auto check = [&](const QList<PdfWord> &in, const QString &text, QPoint twips, double points, bool bold) {
-        const QFontMetricsF metrics(platform::pointFont(family, points, bold), device);
+        const QFontMetricsF metrics(platform::pointFont(family, points, bold ? QFont::Bold : QFont::Normal), device);
         const double top = origin.y() + twips.y() / 20.0;
         return checkStringAt(pdf, in, text, origin.x() + twips.x() / 20.0,
                              top + metrics.ascent() * 72.0 / device->logicalDpiY(), points, points * 0.6);
