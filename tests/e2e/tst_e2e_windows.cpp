@@ -100,7 +100,7 @@ bool covered(const QString &shot, QPoint at)
 // a moment after it is mapped.
 bool shows(Desktop &desktop, const QString &name, QPoint at, bool expected)
 {
-    return e2e::waitFor([&] { return covered(desktop.shot(name), at) == expected; }, 3000);
+    return e2e::waitFor([&] { return covered(desktop.shot(name), at) == expected; }, support::shownMs);
 }
 
 // The frame the window manager puts round a window: left, right, top, bottom.
@@ -307,7 +307,7 @@ bool digitsReachTheAnswerBox(Desktop &desktop, const QString &drill, const QStri
     for (QChar digit : digits)
         keys << QString(digit);
     desktop.keys(keys);
-    return e2e::waitFor([&] { return answerInk(desktop, drill) > before + 500; }, 3000);
+    return e2e::waitFor([&] { return answerInk(desktop, drill) > before + 500; }, support::shownMs);
 }
 
 QByteArray xProperty(Desktop &desktop, const QString &window, const char *name)
@@ -370,7 +370,7 @@ void TestWindowsEndToEnd::windowsInSight()
                  [&] {
                      return QImage(desktop.shot(QStringLiteral("01-background"))).pixelColor(640, 3) == backgroundColour;
                  },
-                 3000),
+                 support::shownMs),
              "the background's top edge is not in its colour: a title bar, or no background?");
 
     // A click, and a double click, on the background leave the one start window in front.

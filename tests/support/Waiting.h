@@ -12,6 +12,11 @@ namespace support {
 // other builds keep busy; a slower machine, or a slower build, scales them all alike.
 int scaledMs(int milliseconds);
 
+// How long a test waits for a window system to show what a program drew or was typed: a window
+// manager or compositor on a machine that other builds keep busy takes seconds for a frame, and
+// waiting longer costs only a failing run its time.
+constexpr int shownMs = 10000;
+
 // Polls `condition` every `pollMs` until it holds or the scaled limit is up, handling this
 // thread's events meanwhile; whether it held.
 template <typename Condition> bool waitFor(Condition condition, int milliseconds, int pollMs = 50)

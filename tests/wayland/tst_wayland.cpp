@@ -53,6 +53,7 @@ constexpr Spot resultsPrint{5970 + 2955 / 2, 6390 + 585 / 2};
 constexpr Spot sheetViewPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 210 + 270};
 constexpr Spot sheetPrintPupils{8910 + 60 + 120 + 2655 / 2, 840 + 2580 + 840 + 270};
 
+using support::shownMs;
 using support::waitFor;
 
 bool near(QRgb a, const QColor &b, int tolerance = 3)
@@ -231,7 +232,7 @@ public:
     // other window there. Polled, as the compositor shows a frame a little after the program draws it.
     // Empty when the window stands in time; otherwise what was seen, with the output and the
     // window's content kept under `name`, and whether it came forward later or stayed under.
-    QString standing(const QString &window, int milliseconds = 8000, QString name = {}) const
+    QString standing(const QString &window, int milliseconds = 2 * shownMs, QString name = {}) const
     {
         if (name.isEmpty())
             name = QStringLiteral("not-standing-") + window;
@@ -465,7 +466,7 @@ bool takesKey(WaylandSession &session, const QString &window, const QString &key
         return false;
     const QImage before = session.settledContent(window);
     session.keys({key});
-    return waitFor([&] { return session.content(window) != before; }, 3000);
+    return waitFor([&] { return session.content(window) != before; }, shownMs);
 }
 
 // Whether the output shows a change once `key` is typed: the native path has no X window to
@@ -492,7 +493,7 @@ bool outputTakesKey(WaylandSession &session, const QString &key)
                     changed += !near(now.pixel(x, y), QColor(before.pixel(x, y)), 8);
             return changed > 300;
         },
-        3000);
+        shownMs);
 }
 
 QString shotsFolder()
@@ -576,7 +577,7 @@ private Q_SLOTS:
         QProcess *sheets = session.launch(QStringLiteral("sheetquad"), {});
         const QString sheetStart = session.xWindow(QStringLiteral("     STAMPA SCHEDA"));
         QVERIFY2(!sheetStart.isEmpty(), qPrintable(session.output(sheets)));
-        problem = session.standing(sheetStart, 8000, QStringLiteral("5-second-start-window"));
+        problem = session.standing(sheetStart, 2 * shownMs, QStringLiteral("5-second-start-window"));
         QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("the second program's start window is not in front: ") + problem));
         session.shot(QStringLiteral("5-second-start-window"));
         session.clickTwips(sheetStart, startCommand1, startHeight);
