@@ -184,7 +184,7 @@ bool chooseFromFirstMenu(Desktop &desktop, const QString &window, int clientHeig
     const int before = int(desktop.windowIds(pid).size());
     const int menuBar = desktop.size(window).height() - qRound(clientHeight / 15.0);
     desktop.click(window, QPoint(15, menuBar / 2));
-    if (!e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) > before; }, 5000))
+    if (!e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) > before; }, support::shownMs))
         return false;
     QStringList keys;
     for (int i = 0; i < entry; ++i)
@@ -426,11 +426,11 @@ void TestEndToEnd::tallyquadSeries()
     // The third kind of exercise (the result or a term, at random), then the first range.
     const int before = int(desktop.windowIds(pid).size());
     desktop.clickTwips(start, columnCombo.x, columnCombo.y, startHeight);
-    QVERIFY2(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) > before; }, 5000),
+    QVERIFY2(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) > before; }, support::shownMs),
              "the mode list did not open");
     desktop.shot(QStringLiteral("1-mode-list"));
     desktop.keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
-    QVERIFY(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) == before; }, 5000));
+    QVERIFY(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) == before; }, support::shownMs));
     desktop.clickTwips(start, columnCommand1.x, columnCommand1.y, startHeight);
     const QString drill = desktop.waitForWindow(QStringLiteral("ESERCIZI SULLE Zentora"), pid);
     QVERIFY2(!drill.isEmpty(), qPrintable(desktop.where(pid)));

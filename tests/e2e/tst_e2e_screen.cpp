@@ -237,10 +237,10 @@ void TestScreen::drillSeries()
     // The third mode, so that the answer box stands in any of the three slots.
     const int before = int(desktop.windowIds(pid).size());
     desktop.clickTwips(start, p.start.combo.x, p.start.combo.y, startHeight);
-    QVERIFY2(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) > before; }, 5000),
+    QVERIFY2(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) > before; }, support::shownMs),
              "the mode list did not open");
     desktop.keys({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
-    QVERIFY(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) == before; }, 5000));
+    QVERIFY(e2e::waitFor([&] { return int(desktop.windowIds(pid).size()) == before; }, support::shownMs));
     desktop.clickTwips(start, p.start.command1.x, p.start.command1.y, startHeight);
     const QString drill = desktop.waitForWindow(QString::fromUtf8(p.drillTitle), pid);
     QVERIFY2(!drill.isEmpty(), qPrintable(desktop.titles(pid).join(u',')));

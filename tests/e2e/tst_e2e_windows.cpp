@@ -85,7 +85,7 @@ bool minimise(Desktop &desktop, const QString &window)
 
 bool shown(Desktop &desktop, const QString &window)
 {
-    return e2e::waitFor([&] { return desktop.windowIds().contains(window); }, 5000);
+    return e2e::waitFor([&] { return desktop.windowIds().contains(window); }, support::shownMs);
 }
 
 // Whether a window covers that point of the screen, as the screenshot shows it: anything but the
@@ -269,7 +269,7 @@ QString inSight(Desktop &desktop, const QString &window, const Looks &looks, con
             share = shareOf(QImage(desktop.shot(shot)), place, looks.colour);
             return share >= looks.share;
         },
-        4000);
+        support::shownMs);
     if (seen)
         return {};
     return QStringLiteral("%1 is not in sight (%2 of its place in its colour, at %3, %4, %5 x %6; active: %7); see %8")

@@ -22,6 +22,8 @@ class VirtualDesktop;
 
 namespace e2e {
 
+using support::shownMs;
+
 // A desktop of the test's own: a virtual X display with a window manager (support::VirtualDesktop),
 // the programs installed from the build directory into a scratch prefix, and a person's keys and
 // clicks sent from outside the programs with xdotool. Everything it starts ends with it, newest first; the children also
@@ -76,7 +78,7 @@ public:
     bool waitUntilGone(const QString &title, qint64 pid, int milliseconds = 15000) const;
     int count(const QString &title, qint64 pid) const;
     QString activeWindow() const;
-    bool waitUntilActive(const QString &window, int milliseconds = 5000) const;
+    bool waitUntilActive(const QString &window, int milliseconds = shownMs) const;
     // Active and still so `steady` milliseconds later: the window manager may still be handling a
     // click that made another window active for a moment, and a key pressed then goes there.
     bool waitUntilSteadilyActive(const QString &window, int steady = 400, int milliseconds = 8000) const;
@@ -108,7 +110,7 @@ public:
     QImage screen() const;
     // Whether the screen (or that area of it) came to differ from `before` within the time: a key
     // or click whose effect shows has been handled, and so has every event sent before it.
-    bool waitForChange(const QImage &before, const QRect &area = {}, int milliseconds = 5000) const;
+    bool waitForChange(const QImage &before, const QRect &area = {}, int milliseconds = shownMs) const;
     // Saves the window with the window manager's frame round it as NAME.png; the file, or empty.
     QString windowShot(const QString &window, const QString &name) const;
     QString screenshotFolder() const { return m_shots; }
