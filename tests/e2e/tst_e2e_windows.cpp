@@ -9,6 +9,8 @@
 
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
@@ -263,24 +265,33 @@ QString inSight(Desktop &desktop, const QString &window, const Looks &looks, con
 {
     double share = 0;
     QRect place;
-    const bool seen = e2e::waitFor(
-        [&] {
-            place = desktop.geometry(window);
-            share = shareOf(QImage(desktop.shot(shot)), place, looks.colour);
-            return share >= looks.share;
-        },
-        support::shownMs);
-    if (seen)
+    const auto look = [&] {
+        place = desktop.geometry(window);
+        share = shareOf(QImage(desktop.shot(shot)), place, looks.colour);
+        return share >= looks.share;
+    };
+    if (e2e::waitFor(look, support::shownMs))
         return {};
-    return QStringLiteral("%1 is not in sight (%2 of its place in its colour, at %3, %4, %5 x %6; active: %7); see %8")
+    const double first = share;
+    const QRect firstPlace = place;
+    const QString active = desktop.title(desktop.activeWindow());
+    // Kept apart from the later looks, which overwrite the shot.
+    const QString folder = desktop.screenshotFolder() + u'/', unseen = folder + shot + QStringLiteral("-unseen.png");
+    QFile::remove(unseen);
+    QFile::copy(folder + shot + QStringLiteral(".png"), unseen);
+    QElapsedTimer later;
+    later.start();
+    const bool came = e2e::waitFor(look, 30000);
+    return QStringLiteral("%1 is not in sight (%2 of its place in its colour, at %3, %4, %5 x %6; active: %7); see %8; %9")
         .arg(QLatin1String(looks.what))
-        .arg(share, 0, 'f', 3)
-        .arg(place.x())
-        .arg(place.y())
-        .arg(place.width())
-        .arg(place.height())
-        .arg(desktop.title(desktop.activeWindow()))
-        .arg(desktop.screenshotFolder() + u'/' + shot + QStringLiteral(".png"));
+        .arg(first, 0, 'f', 3)
+        .arg(firstPlace.x())
+        .arg(firstPlace.y())
+        .arg(firstPlace.width())
+        .arg(firstPlace.height())
+        .arg(active, unseen,
+             came ? QStringLiteral("it came %1 ms later").arg(later.elapsed())
+                  : QStringLiteral("still %1 after 30 s more").arg(share, 0, 'f', 3));
 }
 
 // The ink in the drill window's answer box as the screen shows it (the right-hand box of the
