@@ -810,23 +810,26 @@ private Q_SLOTS:
         const auto bareNow = bareBackground(session.shot());
         QVERIFY2(bareNow, "no background beside the drill window");
         session.click(*bareNow);
-        QVERIFY2(waitFor([&] { return shownShare(session.shot(), startContent, place) > 0.9; }, 5000),
+        QVERIFY2(waitFor([&] { return shownShare(session.shot(), startContent, place) > 0.9; }, shownMs),
                  "a click on the background left the start window behind the drill window");
         session.shot(QStringLiteral("4-start-over-drill"));
         // A range button: the drill window again, with the keyboard.
         const QPoint client = place + QPoint(0, startContent.height() - qRound(startHeight / 15.0));
         const QImage startInFront = session.shot();
         session.click(client + QPoint(qRound(startCommand1.x / 15.0), qRound(startCommand1.y / 15.0)));
-        QVERIFY2(waitFor([&] { return session.shot() != startInFront; }, 5000), "the range button changed nothing");
+        QVERIFY2(waitFor([&] { return session.shot() != startInFront; }, shownMs), "the range button changed nothing");
         session.shot(QStringLiteral("5-drill-again"));
         QVERIFY2(outputTakesKey(session, QStringLiteral("8")), "the drill window brought back by a range button takes no keys");
 
         // The start window's exit with the drill window open: the drill goes on.
         session.click(*bareNow);
-        QVERIFY2(waitFor([&] { return shownShare(session.shot(), startContent, place) > 0.9; }, 5000),
+        QVERIFY2(waitFor([&] { return shownShare(session.shot(), startContent, place) > 0.9; }, shownMs),
                  "a second click on the background left the start window behind");
         session.click(client + QPoint(qRound(startExit.x / 15.0), qRound(startExit.y / 15.0)));
-        QVERIFY2(waitFor([&] { return shownShare(session.shot(), startContent, place) < 0.5; }, 5000), "the start window did not close");
+        const bool closed = waitFor([&] { return shownShare(session.shot(), startContent, place) < 0.5; }, shownMs);
+        if (!closed)
+            session.shot(QStringLiteral("6-start-window-still-open"));
+        QVERIFY2(closed, "the start window did not close (see 6-start-window-still-open.png)");
         QVERIFY2(drill->state() == QProcess::Running, qPrintable(session.output(drill)));
         session.shot(QStringLiteral("6-drill-alone"));
         QVERIFY2(outputTakesKey(session, QStringLiteral("5")), "the drill window takes no keys once the start window closed");
