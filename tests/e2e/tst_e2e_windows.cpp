@@ -294,18 +294,24 @@ QString inSight(Desktop &desktop, const QString &window, const Looks &looks, con
                   : QStringLiteral("still %1 after 30 s more").arg(share, 0, 'f', 3));
 }
 
-// The ink in the drill window's answer box as the screen shows it (the right-hand box of the
-// operation): its pixels other than the colour of its corner.
+// The ink of a typed answer in the drill window's answer box as the screen shows it (the
+// right-hand box of the operation): its pixels in the answer's dark red. Not "whatever differs
+// from the box's corner": a window shown on a busy machine first shows its layout from before
+// the series, whose other box's red border stood at that corner, and the empty box then counted
+// as thousands of pixels of ink.
 int answerInk(Desktop &desktop, const QString &drill)
 {
     const QRect place = desktop.geometry(drill);
     const QRect box(place.x() + place.width() * 72 / 100, place.y() + place.height() * 27 / 100, place.width() * 23 / 100,
                     place.height() * 15 / 100);
     const QImage image = QImage(desktop.shot(QStringLiteral("answer-box"))).copy(box);
+    const QColor answer(0x80, 0, 0);
     int ink = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ink += image.pixel(x, y) != image.pixel(0, 0);
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor seen(image.pixel(x, y));
+            ink += qAbs(seen.red() - answer.red()) <= 24 && seen.green() <= 24 && seen.blue() <= 24;
+        }
     return ink;
 }
 
