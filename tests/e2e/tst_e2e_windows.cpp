@@ -8,6 +8,7 @@
 #include "tests/support/ScreenReading.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -683,7 +684,13 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
         const QRect client = QRect(shown.clientOrigin, QSize(qRound(clientTwips.width() * shown.pixelsPerTwip),
                                                              qRound(clientTwips.height() * shown.pixelsPerTwip)))
                                  .intersected(QRect(QPoint(0, 0), screen));
-        const QStringList unread = unreadTexts(desktop.steadyShot(name, client, 20000), shown, texts);
+        // Read again while it does not read whole: the drill window is painted first as it stands
+        // before its activation starts the series, and on a busy machine that frame stays still a while.
+        QStringList unread;
+        const QDeadlineTimer deadline(support::scaledMs(support::shownMs));
+        do
+            unread = unreadTexts(desktop.steadyShot(name, client, 20000), shown, texts);
+        while (!unread.isEmpty() && !deadline.hasExpired());
         if (!unread.isEmpty())
             problem = name + QStringLiteral(": ") + unread.join(QStringLiteral("; "));
         return shown;

@@ -765,7 +765,7 @@ private Q_SLOTS:
                 std::tie(place, share) = bestPlace(output, startContent, anywhere);
                 return share > 0.97 && coversTheOutput(output).isEmpty();
             },
-            10000);
+            2 * shownMs);
         session.shot(QStringLiteral("1-start-window"));
         QVERIFY2(drill->state() == QProcess::Running, qPrintable(session.output(drill)));
         QVERIFY2(session.xWindow(QStringLiteral("Zentora"), 500).isEmpty(), "the program went through XWayland");
