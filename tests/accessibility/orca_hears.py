@@ -149,6 +149,8 @@ def hear_mode_list(reader, speech, program, combo):
 def tab_until(reader, speech, key, what, predicate, stops=10):
     for _ in range(stops):
         press(reader, speech, key)
+        # Each stop is announced; a busy machine may say it late, and the next key would pass it.
+        speech.wait_for(reader, f"where {key} went on the way to {what}", lambda s: not key_echo(s))
         heard = speech.settle(reader)
         if any(predicate(s) for s in heard):
             return heard
@@ -174,11 +176,11 @@ def hear_exercise_one(reader, speech, program, key):
 
 def hear_worksheet(reader, speech, app, program, start, combo):
     # Either kind at random, so that the gaps fall in every place of a line.
-    either = mode_texts(combo)[2]
-    for _ in range(2):
+    items = mode_texts(combo)
+    for index in (1, 2):
         press(reader, speech, "Down")
-        speech.settle(reader)
-    check(either in speech.heard, f"{program}: the mode list did not reach {either!r}")
+        speech.wait_for(reader, f"{program}: the mode list's {items[index]!r} after Down",
+                        lambda s, t=items[index]: s == t)
     press(reader, speech, "Tab")
     speech.wait_for(reader, "a range button", lambda s: s.startswith("Numero") or "push button" in s)
     press(reader, speech, "Return")
