@@ -448,7 +448,8 @@ void TestWindowsEndToEnd::windowsInSight()
     desktop.clickTwips(start, command1X, command1Y, startHeight);
     problem = inSight(desktop, drill, drillLooks, QStringLiteral("08-drill-again"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY2(desktop.waitUntilSteadilyActive(drill), qPrintable(desktop.title(desktop.activeWindow())));
+    QVERIFY2(desktop.waitUntilSteadilyActive(drill),
+             qPrintable(QStringLiteral("the drill window %1 is not the active one: %2").arg(drill, desktop.activeTrail())));
     if (minimise(desktop, drill)) {
         QVERIFY(desktop.activate(drill));
         QVERIFY(desktop.waitUntilSteadilyActive(drill));
@@ -485,7 +486,8 @@ void TestWindowsEndToEnd::windowsInSight()
     QVERIFY(desktop.waitUntilGone(resultsTitle, pid));
     problem = inSight(desktop, drill, drillLooks, QStringLiteral("13-drill-after-results"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY2(desktop.waitUntilSteadilyActive(drill), qPrintable(desktop.title(desktop.activeWindow())));
+    QVERIFY2(desktop.waitUntilSteadilyActive(drill),
+             qPrintable(QStringLiteral("the drill window %1 is not the active one: %2").arg(drill, desktop.activeTrail())));
 
     // Closing the drill window with its "Esci" brings the start window back in front, with the focus.
     desktop.clickTwips(drill, drillExitX, drillExitY, drillHeight);

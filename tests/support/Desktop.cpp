@@ -269,9 +269,21 @@ bool Desktop::waitUntilActive(const QString &window, int milliseconds) const
 bool Desktop::waitUntilSteadilyActive(const QString &window, int steady, int milliseconds) const
 {
     QElapsedTimer since;
+    QElapsedTimer waited;
+    waited.start();
+    QString last;
+    m_activeTrail.clear();
     return waitFor(
         [&] {
-            if (activeWindow() != window)
+            const QString active = activeWindow();
+            if (active != last) {
+                last = active;
+                m_activeTrail << QStringLiteral("%1 \"%2\" at %3 ms")
+                                     .arg(active.isEmpty() ? QStringLiteral("none") : active,
+                                          active.isEmpty() ? QString() : title(active))
+                                     .arg(waited.elapsed());
+            }
+            if (active != window)
                 since.invalidate();
             else if (!since.isValid())
                 since.start();

@@ -81,7 +81,10 @@ public:
     bool waitUntilActive(const QString &window, int milliseconds = shownMs) const;
     // Active and still so `steady` milliseconds later: the window manager may still be handling a
     // click that made another window active for a moment, and a key pressed then goes there.
-    bool waitUntilSteadilyActive(const QString &window, int steady = 400, int milliseconds = 8000) const;
+    bool waitUntilSteadilyActive(const QString &window, int steady = 400, int milliseconds = shownMs) const;
+    // For a failure's message: the windows that were active during the last waitUntilSteadilyActive,
+    // each with its title and when it became active.
+    QString activeTrail() const { return m_activeTrail.join(QStringLiteral(", then ")); }
     QSize size(const QString &window) const;
     // The window's place on the screen, menu bar included, frame excluded.
     QRect geometry(const QString &window) const;
@@ -137,6 +140,7 @@ private:
         const QProcess *process;
     };
     std::vector<Started> m_started;
+    mutable QStringList m_activeTrail;
     const QProcess *find(qint64 pid) const;
 };
 
