@@ -693,8 +693,20 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
         do
             unread = unreadTexts(desktop.steadyShot(name, client, 20000), shown, texts);
         while (!unread.isEmpty() && !deadline.hasExpired());
-        if (!unread.isEmpty())
-            problem = name + QStringLiteral(": ") + unread.join(QStringLiteral("; "));
+        if (!unread.isEmpty()) {
+            // Slow or stuck: the first shot is kept, and the window is read for a while more.
+            const QString folder = desktop.screenshotFolder() + u'/', unreadShot = folder + name + QStringLiteral("-unread.png");
+            QFile::remove(unreadShot);
+            QFile::copy(folder + name + QStringLiteral(".png"), unreadShot);
+            QElapsedTimer later;
+            later.start();
+            const bool whole = e2e::waitFor(
+                [&] { return unreadTexts(desktop.steadyShot(name, client, 20000), shown, texts).isEmpty(); }, 30000);
+            problem = QStringLiteral("%1: %2 (shot %3; %4)")
+                          .arg(name, unread.join(QStringLiteral("; ")), unreadShot,
+                               whole ? QStringLiteral("read whole %1 ms later").arg(later.elapsed())
+                                     : QStringLiteral("still not whole after 30 s more"));
+        }
         return shown;
     };
     const QSize startTwips(11880, startHeight);
