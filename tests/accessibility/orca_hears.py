@@ -249,11 +249,12 @@ def hear_all(reader, speech, program_log, binaries, orca, said):
     failed = 0
     for binary in binaries:
         program = os.path.basename(binary)
+        # From the start: on a busy machine Orca may say the window before it is found in the tree.
+        speech.mark()
         process = start(binary, program_log)
         try:
             app = reader.application(program)
             start_frame, combo = start_window(reader, app)
-            speech.mark()
             bring_to_front(start_frame.name)
             speech.wait_for(reader, "the mode list as the window opens", lambda s: s.endswith("combo box"), 15)
             hear_mode_list(reader, speech, program, combo)
