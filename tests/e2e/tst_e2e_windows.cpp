@@ -8,13 +8,14 @@
 #include "tests/support/ScreenReading.h"
 
 #include <QColor>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <utility>
 
 using e2e::Desktop;
 
@@ -260,6 +261,21 @@ void clickAt(Desktop &desktop, const Shown &window, int x, int y)
 }
 
 
+// After a look that failed: the shot as it stands is kept apart as SHOT-KEPT.png, as later looks
+// overwrite it, and the look goes on for 30 s more, to tell a slow machine from a stuck window.
+// The kept shot's file, and how many milliseconds later the look held (-1: it never did).
+template <typename Look>
+std::pair<QString, qint64> lookAgain(Desktop &desktop, const QString &shot, const QString &kept, Look look)
+{
+    const QString folder = desktop.screenshotFolder() + u'/';
+    const QString keptShot = folder + shot + u'-' + kept + QStringLiteral(".png");
+    QFile::remove(keptShot);
+    QFile::copy(folder + shot + QStringLiteral(".png"), keptShot);
+    QElapsedTimer later;
+    later.start();
+    return {keptShot, e2e::waitFor(look, 30000) ? later.elapsed() : -1};
+}
+
 // Polled, as a window comes back painted a moment after it is mapped: true once the screen shows
 // the window over its place; otherwise what the screen showed there.
 QString inSight(Desktop &desktop, const QString &window, const Looks &looks, const QString &shot)
@@ -276,13 +292,7 @@ QString inSight(Desktop &desktop, const QString &window, const Looks &looks, con
     const double first = share;
     const QRect firstPlace = place;
     const QString active = desktop.title(desktop.activeWindow());
-    // Kept apart from the later looks, which overwrite the shot.
-    const QString folder = desktop.screenshotFolder() + u'/', unseen = folder + shot + QStringLiteral("-unseen.png");
-    QFile::remove(unseen);
-    QFile::copy(folder + shot + QStringLiteral(".png"), unseen);
-    QElapsedTimer later;
-    later.start();
-    const bool came = e2e::waitFor(look, 30000);
+    const auto [unseen, laterMs] = lookAgain(desktop, shot, QStringLiteral("unseen"), look);
     return QStringLiteral("%1 is not in sight (%2 of its place in its colour, at %3, %4, %5 x %6; active: %7); see %8; %9")
         .arg(QLatin1String(looks.what))
         .arg(first, 0, 'f', 3)
@@ -291,15 +301,13 @@ QString inSight(Desktop &desktop, const QString &window, const Looks &looks, con
         .arg(firstPlace.width())
         .arg(firstPlace.height())
         .arg(active, unseen,
-             came ? QStringLiteral("it came %1 ms later").arg(later.elapsed())
+             laterMs >= 0 ? QStringLiteral("it came %1 ms later").arg(laterMs)
                   : QStringLiteral("still %1 after 30 s more").arg(share, 0, 'f', 3));
 }
 
 // The ink of a typed answer in the drill window's answer box as the screen shows it (the
-// right-hand box of the operation): its pixels in the answer's dark red. Not "whatever differs
-// from the box's corner": a window shown on a busy machine first shows its layout from before
-// the series, whose other box's red border stood at that corner, and the empty box then counted
-// as thousands of pixels of ink.
+// right-hand box of the operation): its pixels in the answer's dark red, as the window's first
+// frame on a busy machine, its layout from before the series, has other red there.
 int answerInk(Desktop &desktop, const QString &drill)
 {
     const QRect place = desktop.geometry(drill);
@@ -689,24 +697,18 @@ void TestWindowsEndToEnd::windowsFitTheScreen()
         // Read again while it does not read whole: the drill window is painted first as it stands
         // before its activation starts the series, and on a busy machine that frame stays still a while.
         QStringList unread;
-        const QDeadlineTimer deadline(support::scaledMs(support::shownMs));
-        do
+        const auto readsWhole = [&] {
             unread = unreadTexts(desktop.steadyShot(name, client, 20000), shown, texts);
-        while (!unread.isEmpty() && !deadline.hasExpired());
-        if (!unread.isEmpty()) {
-            // Slow or stuck: the first shot is kept, and the window is read for a while more.
-            const QString folder = desktop.screenshotFolder() + u'/', unreadShot = folder + name + QStringLiteral("-unread.png");
-            QFile::remove(unreadShot);
-            QFile::copy(folder + name + QStringLiteral(".png"), unreadShot);
-            QElapsedTimer later;
-            later.start();
-            const bool whole = e2e::waitFor(
-                [&] { return unreadTexts(desktop.steadyShot(name, client, 20000), shown, texts).isEmpty(); }, 30000);
-            problem = QStringLiteral("%1: %2 (shot %3; %4)")
-                          .arg(name, unread.join(QStringLiteral("; ")), unreadShot,
-                               whole ? QStringLiteral("read whole %1 ms later").arg(later.elapsed())
-                                     : QStringLiteral("still not whole after 30 s more"));
-        }
+            return unread.isEmpty();
+        };
+        if (e2e::waitFor(readsWhole, support::shownMs))
+            return shown;
+        const QString first = unread.join(QStringLiteral("; "));
+        const auto [unreadShot, laterMs] = lookAgain(desktop, name, QStringLiteral("unread"), readsWhole);
+        problem = QStringLiteral("%1: %2 (shot %3; %4)")
+                      .arg(name, first, unreadShot,
+                           laterMs >= 0 ? QStringLiteral("read whole %1 ms later").arg(laterMs)
+                                        : QStringLiteral("still not whole after 30 s more"));
         return shown;
     };
     const QSize startTwips(11880, startHeight);
